@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, whatever this project needs and the machine lacks; installs nothing
+# when all is there. Usage: scripts/setup-deps.sh [run|test]
+set -euo pipefail
+
+what=${1:-test}
+
+# To build and run the calculator.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "$what" = test ]; then
+    # To run every test: a virtual display and an accessibility bus for the window's tests,
+    # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
+    # packaging tools.
+    packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
+        desktop-file-utils appstream dpkg-dev file fakeroot)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=sudo
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test. Fails when any test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup-deps.sh test
+cmake --workflow --preset ci
