@@ -1,0 +1,56 @@
+// What a toolkit backend gives the neutral form layer. The backend creates and owns the
+// widgets, reports what the user does to them through the TForm event methods, and carries
+// out what the form decides. It makes no decision about focus, keys or events itself.
+#pragma once
+
+#include "placement.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace forms {
+
+class TForm;
+class TControl;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The application's title, for the task bar; called once the backend is in use.
+    virtual void SetTitle(const std::string& title) = 0;
+    // What the backend does with an exception that escapes the toolkit's own code despite the
+    // form's guards (a safety net; a backend without such a place may ignore it).
+    virtual void SetErrorReporter(std::function<void(const std::exception&)> reporter) = 0;
+
+    virtual void CreateWindow(TForm& form) = 0; // hidden, with every control of form.Description()
+    virtual void DestroyWindow(TForm& form) = 0;
+    virtual Size DesktopSize() const = 0;                  // all screens together
+    virtual void ShowWindow(TForm& form, Point place) = 0; // outer top-left corner
+    virtual int RunLoop() = 0;                             // until the main window is closed
+
+    virtual std::string Text(const TControl& control) const = 0;
+    virtual void SetText(TControl& control, const std::string& text) = 0;
+    virtual bool Enabled(const TControl& control) const = 0;
+    virtual void SetEnabled(TControl& control, bool enabled) = 0;
+    // The control's own setting, whether or not its window is on screen yet.
+    virtual bool Visible(const TControl& control) const = 0;
+    virtual void SetVisible(TControl& control, bool visible) = 0;
+    // Gives the control the toolkit's focus and reports it back through TForm::FocusReceived
+    // if the toolkit moves the focus at once. selectAll: the whole text of an edit is to be
+    // selected as it takes the focus.
+    virtual void SetFocus(TControl& control, bool selectAll) = 0;
+    virtual int ItemIndex(const TControl& group) const = 0;
+    virtual void SetItemIndex(TControl& group, int index) = 0;
+
+    virtual std::string ProgramFile() const = 0;
+    // The standard error box; returns when the user has closed it.
+    virtual void ShowErrorBox(const std::string& title, const std::string& message) = 0;
+};
+
+// Defined by the backend library the program links; the program never names a toolkit.
+std::unique_ptr<Backend> MakeBackend();
+
+} // namespace forms

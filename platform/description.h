@@ -1,0 +1,57 @@
+// A form described as data: every control with its kind, place, size, texts, settings, tab
+// order and the names of the handlers its events run. Any backend builds a form from it; the
+// window's code never creates controls one by one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// RadioItem is never written in a description: the form makes one per item of a radio group.
+enum class ControlKind { Label, StaticText, Edit, Button, RadioGroup, RadioItem };
+
+struct ControlDescription {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    int left = 0; // client-area pixels
+    int top = 0;
+    int width = 0; // labels and static texts size themselves to their text instead
+    int height = 0;
+    std::string text;               // caption of a label, static text, button or radio group; an edit's text
+    std::vector<std::string> items; // the items of a radio group, top to bottom
+    int itemIndex = -1;             // the selected item of a radio group, -1 for none
+    int fontHeight = 0;             // character height in pixels, negative as stored; 0 = the form's font
+    bool enabled = true;
+    int maxLength = 0;          // what the user may type or paste into an edit; 0 = no limit
+    int tabOrder = -1;          // position among the windowed controls; -1 for a label (no window)
+    std::string accessibleName; // what a screen reader announces; empty = the caption
+    std::string onClick;        // handler names, looked up in the form's handler table
+    std::string onExit;
+};
+
+enum class BorderIcon { SystemMenu = 1, Minimize = 2, Maximize = 4 };
+
+struct FormDescription {
+    std::string className; // the name the description is stored under
+    std::string caption;
+    int left = 0; // outer place, used only when the form is not centred
+    int top = 0;
+    int width = 0; // outer size, frame and title bar included
+    int height = 0;
+    int borderIcons = static_cast<int>(BorderIcon::SystemMenu) | static_cast<int>(BorderIcon::Minimize) |
+                      static_cast<int>(BorderIcon::Maximize);
+    bool centreOnDesktop = true;
+    bool keyPreview = false;
+    std::string fontName;           // a backend that lacks the family falls back to a sans-serif one
+    int fontHeight = 0;             // character height in pixels, negative as stored; 0 = the platform's
+    std::optional<unsigned> colour; // 0xRRGGBB; empty = the platform's window colour
+    // The application icon as XPM image data, built into the program; nullptr for none.
+    const char* const* iconXpm = nullptr;
+    std::string onActivate; // handler names
+    std::string onKeyPress;
+    std::vector<ControlDescription> controls; // in the order they are stored
+};
+
+} // namespace forms

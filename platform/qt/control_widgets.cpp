@@ -1,0 +1,147 @@
+#include "control_widgets.h"
+
+#include "form.h"
+#include "qt_text.h"
+
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <cstdlib>
+
+namespace forms::qt {
+
+namespace {
+
+// A radio item whose click asks the form to choose it instead of checking itself: the form
+// decides whether the selection changes, and runs the group's click event.
+class RadioItemButton : public QRadioButton {
+public:
+    RadioItemButton(TRadioItem& item, QWidget* parent)
+        : QRadioButton(ToQtCaption(item.Description().text), parent), item_(item) {}
+
+protected:
+    void nextCheckState() override { item_.Form().RadioClicked(item_); }
+
+private:
+    TRadioItem& item_;
+};
+
+void ApplyCommon(const TControl& control, QWidget* widget, const QString& caption) {
+    const ControlDescription& d = control.Description();
+    widget->setObjectName(ToQt(d.name));
+    widget->setAccessibleName(d.accessibleName.empty() ? caption : ToQt(d.accessibleName));
+    if (d.fontHeight != 0) {
+        QFont font = widget->font();
+        font.setPixelSize(std::abs(d.fontHeight));
+        widget->setFont(font);
+    }
+    widget->setEnabled(d.enabled);
+}
+
+void Place(const ControlDescription& d, QWidget* widget) {
+    widget->setGeometry(d.left, d.top, d.width, d.height);
+}
+
+QWidget* CreateLabel(const TControl& control, QWidget* parent) {
+    const ControlDescription& d = control.Description();
+    auto* label = new QLabel(ToQt(d.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    ApplyCommon(control, label, label->text());
+    label->move(d.left, d.top);
+    SizeToText(*label, d.kind);
+    return label;
+}
+
+QWidget* CreateEdit(const TEdit& edit, QWidget* parent) {
+    const ControlDescription& d = edit.Description();
+    auto* line = new QLineEdit(ToQt(d.text), parent);
+    // 0 in Qt means nothing can be typed; our 0 means no limit.
+    line->setMaxLength(d.maxLength > 0 ? d.maxLength : INT_MAX);
+    line->setFocusPolicy(Qt::TabFocus); // the form gives the focus on a mouse press
+    // A disabled edit shows a result to be read: its text keeps the normal colour.
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    line->setPalette(palette);
+    ApplyCommon(edit, line, ToQt(d.text));
+    Place(d, line);
+    return line;
+}
+
+QWidget* CreateButton(TButton& button, QWidget* parent) {
+    const ControlDescription& d = button.Description();
+    auto* push = new QPushButton(ToQtCaption(d.text), parent);
+    push->setAutoDefault(false); // no default button: Enter is the form's to decide
+    push->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(push, &QPushButton::clicked, push, [&button] { button.Form().ButtonClicked(button); });
+    ApplyCommon(button, push, ToQt(d.text));
+    Place(d, push);
+    return push;
+}
+
+QWidget* CreateRadioGroup(const TRadioGroup& group, QWidget* parent, const RegisterWidget& registerWidget) {
+    const ControlDescription& d = group.Description();
+    auto* box = new QGroupBox(ToQtCaption(d.text), parent);
+    ApplyCommon(group, box, ToQt(d.text));
+    Place(d, box);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(6, 0, 2, 0);
+    layout->setSpacing(0);
+    for (TRadioItem* item : group.Buttons()) {
+        auto* radio = new RadioItemButton(*item, box);
+        radio->setFocusPolicy(Qt::TabFocus);
+        radio->setChecked(item->Index() == d.itemIndex);
+        ApplyCommon(*item, radio, ToQt(item->Description().text));
+        layout->addWidget(radio);
+        registerWidget(*item, radio);
+    }
+    return box;
+}
+
+} // namespace
+
+void SizeToText(QLabel& label, ControlKind kind) {
+    const int margin = kind == ControlKind::StaticText ? 4 : 0;
+    label.resize(label.sizeHint() + QSize(margin, margin));
+}
+
+QFont FormFont(const FormDescription& description) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The layout was made for a narrow sans-serif; where the described family is missing, one
+    // of about its width keeps the captions inside their places better than a wide default.
+    const QStringList families = {ToQt(description.fontName),        QStringLiteral("Microsoft Sans Serif"),
+                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                  QStringLiteral("Nimbus Sans"),     QStringLiteral("Helvetica")};
+    for (const QString& family : families) {
+        if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    if (description.fontHeight != 0) {
+        font.setPixelSize(std::abs(description.fontHeight));
+    }
+    return font;
+}
+
+QWidget* CreateControlWidget(TControl& control, QWidget* parent, const RegisterWidget& registerWidget) {
+    QWidget* widget = nullptr;
+    if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+        widget = CreateEdit(*edit, parent);
+    } else if (auto* button = dynamic_cast<TButton*>(&control)) {
+        widget = CreateButton(*button, parent);
+    } else if (auto* group = dynamic_cast<TRadioGroup*>(&control)) {
+        widget = CreateRadioGroup(*group, parent, registerWidget);
+    } else {
+        widget = CreateLabel(control, parent);
+    }
+    registerWidget(control, widget);
+    return widget;
+}
+
+} // namespace forms::qt

@@ -1,0 +1,30 @@
+// The Qt widget of each kind of control, built from the control's description: place, size,
+// text, font, enabled state, length limit and accessible name. Clicks are reported to the form;
+// the form decides what they do.
+#pragma once
+
+#include "controls.h"
+#include "description.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+namespace forms::qt {
+
+// The form's font: the described family if the system has it, else a sans-serif of about the
+// same width (or the system's font), at the described character height.
+QFont FormFont(const FormDescription& description);
+
+// Labels and static texts size themselves to their text, a static text with a margin of 4.
+void SizeToText(QLabel& label, ControlKind kind);
+
+using RegisterWidget = std::function<void(TControl& control, QWidget* widget)>;
+
+// The widget of a control that stands directly on the form, a child of parent; a radio group
+// comes with the widgets of its items. registerWidget is called for every control built.
+QWidget* CreateControlWidget(TControl& control, QWidget* parent, const RegisterWidget& registerWidget);
+
+} // namespace forms::qt

@@ -1,0 +1,37 @@
+#include "key_translation.h"
+
+#include <array>
+#include <utility>
+
+namespace forms::qt {
+
+namespace {
+
+constexpr std::array<std::pair<int, Key>, 9> kKeys = {{
+    {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Return, Key::Return},
+    {Qt::Key_Enter, Key::Return},
+    {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Down, Key::Down},
+}};
+
+} // namespace
+
+KeyStroke TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    KeyStroke stroke;
+    stroke.shift = (modifiers.testFlag(Qt::ShiftModifier) || qtKey == Qt::Key_Backtab ? ssShift : 0) |
+                   (modifiers.testFlag(Qt::ControlModifier) ? ssCtrl : 0) |
+                   (modifiers.testFlag(Qt::AltModifier) ? ssAlt : 0);
+    for (const auto& [key, mapped] : kKeys) {
+        if (key == qtKey) {
+            stroke.key = mapped;
+        }
+    }
+    return stroke;
+}
+
+} // namespace forms::qt

@@ -1,0 +1,187 @@
+#include "qt_backend.h"
+
+#include "control_widgets.h"
+#include "form.h"
+#include "form_window.h"
+#include "guarded_application.h"
+#include "qt_text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <filesystem>
+#include <system_error>
+
+namespace forms::qt {
+
+namespace {
+
+// The program reads no command line: Qt gets only the program's own path.
+std::string OwnPath() {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("pozmod") : path.string();
+}
+
+} // namespace
+
+QtBackend::QtBackend() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static std::string program = OwnPath();
+        static char* argv[] = {program.data(), nullptr};
+        application_ = std::make_unique<GuardedApplication>(argc, argv);
+    }
+}
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::SetTitle(const std::string& title) {
+    // The name, not the display name: Qt on X11 would add a display name to every window title,
+    // and the title bar shows the form's caption alone.
+    QGuiApplication::setApplicationName(ToQt(title));
+}
+
+void QtBackend::SetErrorReporter(std::function<void(const std::exception&)> reporter) {
+    if (application_) {
+        application_->SetReporter(std::move(reporter));
+    }
+}
+
+void QtBackend::CreateWindow(TForm& form) {
+    windows_[&form] = std::make_unique<FormWindow>(form);
+}
+
+void QtBackend::DestroyWindow(TForm& form) {
+    windows_.erase(&form);
+}
+
+Size QtBackend::DesktopSize() const {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        desktop = desktop.united(screen->geometry());
+    }
+    return {desktop.width(), desktop.height()};
+}
+
+void QtBackend::ShowWindow(TForm& form, Point place) {
+    windows_.at(&form)->ShowAt(place);
+}
+
+int QtBackend::RunLoop() {
+    return QApplication::exec();
+}
+
+QWidget* QtBackend::WindowOf(const TForm& form) const {
+    return windows_.at(&form).get();
+}
+
+QWidget* QtBackend::Widget(const TControl& control) const {
+    return windows_.at(&control.Form())->WidgetOf(control);
+}
+
+std::vector<QAbstractButton*> QtBackend::Items(const TControl& group) const {
+    std::vector<QAbstractButton*> items;
+    for (const TRadioItem* item : dynamic_cast<const TRadioGroup&>(group).Buttons()) {
+        items.push_back(static_cast<QAbstractButton*>(Widget(*item)));
+    }
+    return items;
+}
+
+std::string QtBackend::Text(const TControl& control) const {
+    QWidget* widget = Widget(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return FromQt(edit->text());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return FromQt(label->text());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return FromQtCaption(button->text());
+    }
+    return FromQtCaption(static_cast<QGroupBox*>(widget)->title());
+}
+
+void QtBackend::SetText(TControl& control, const std::string& text) {
+    QWidget* widget = Widget(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(ToQt(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToQt(text));
+        SizeToText(*label, control.Kind());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(ToQtCaption(text));
+    } else {
+        static_cast<QGroupBox*>(widget)->setTitle(ToQtCaption(text));
+    }
+}
+
+// The control's own settings; whether its container lets it show is the form's question.
+bool QtBackend::Enabled(const TControl& control) const {
+    QWidget* widget = Widget(control);
+    return widget->isEnabledTo(widget->parentWidget());
+}
+
+void QtBackend::SetEnabled(TControl& control, bool enabled) {
+    Widget(control)->setEnabled(enabled);
+}
+
+bool QtBackend::Visible(const TControl& control) const {
+    QWidget* widget = Widget(control);
+    return widget->isVisibleTo(widget->parentWidget());
+}
+
+void QtBackend::SetVisible(TControl& control, bool visible) {
+    Widget(control)->setVisible(visible);
+}
+
+void QtBackend::SetFocus(TControl& control, bool selectAll) {
+    QWidget* widget = Widget(control);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && selectAll) {
+        edit->selectAll();
+    }
+}
+
+int QtBackend::ItemIndex(const TControl& group) const {
+    const std::vector<QAbstractButton*> items = Items(group);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void QtBackend::SetItemIndex(TControl& group, int index) {
+    const std::vector<QAbstractButton*> items = Items(group);
+    if (index >= 0) {
+        items[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    // Qt keeps one item of a group checked; clearing it takes the group's exclusiveness off.
+    for (QAbstractButton* item : items) {
+        item->setAutoExclusive(false);
+        item->setChecked(false);
+        item->setAutoExclusive(true);
+    }
+}
+
+std::string QtBackend::ProgramFile() const {
+    return FromQt(QCoreApplication::applicationFilePath());
+}
+
+void QtBackend::ShowErrorBox(const std::string& title, const std::string& message) {
+    QMessageBox::critical(QApplication::activeWindow(), ToQt(title), ToQt(message));
+}
+
+} // namespace forms::qt
+
+std::unique_ptr<forms::Backend> forms::MakeBackend() {
+    return std::make_unique<qt::QtBackend>();
+}

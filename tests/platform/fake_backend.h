@@ -1,0 +1,74 @@
+// A backend without a toolkit: it keeps each control's state in a table, records what the form
+// asks of it, and reports focus moves back at once while its window counts as active, as a
+// real toolkit does.
+#pragma once
+
+#include "backend.h"
+#include "controls.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class FakeBackend : public forms::Backend {
+public:
+    struct ControlState {
+        std::string text;
+        bool enabled = true;
+        bool visible = true;
+        int itemIndex = -1;
+    };
+
+    // While false the window is not the active one: a focus request is only remembered, as a
+    // toolkit remembers it for when the window is next active.
+    bool windowActive = true;
+    forms::Size desktop{1024, 768};
+    std::string programFile = "/usr/local/bin/pozmod";
+    bool errorBoxFails = false;
+
+    // What the form asked for.
+    const forms::TControl* focused = nullptr;
+    std::vector<std::string> focusRequests; // "name" or "name selected"
+    std::optional<forms::Point> shownAt;
+    std::vector<std::string> errorBoxes; // "title: message"
+    std::string title;
+    int loopsRun = 0;
+
+    ControlState& State(const forms::TControl& control) { return states_.at(&control); }
+    // The toolkit moves the focus by itself (a mouse press the form did not see) and reports it.
+    void MoveFocusItself(forms::TControl& control);
+    // The user switches to another program: the window keeps its focus and reports nothing.
+    void Deactivate() { windowActive = false; }
+    // The window becomes active again: it reports the activation, then the focus it had or was
+    // last asked for, as Qt does.
+    void Activate(forms::TForm& form);
+
+    void SetTitle(const std::string& text) override { title = text; }
+    void SetErrorReporter(std::function<void(const std::exception&)>) override {}
+    void CreateWindow(forms::TForm& form) override;
+    void DestroyWindow(forms::TForm& form) override;
+    forms::Size DesktopSize() const override { return desktop; }
+    void ShowWindow(forms::TForm&, forms::Point place) override { shownAt = place; }
+    int RunLoop() override {
+        ++loopsRun;
+        return 0;
+    }
+
+    std::string Text(const forms::TControl& c) const override { return states_.at(&c).text; }
+    void SetText(forms::TControl& c, const std::string& text) override { states_.at(&c).text = text; }
+    bool Enabled(const forms::TControl& c) const override { return states_.at(&c).enabled; }
+    void SetEnabled(forms::TControl& c, bool enabled) override { states_.at(&c).enabled = enabled; }
+    bool Visible(const forms::TControl& c) const override { return states_.at(&c).visible; }
+    void SetVisible(forms::TControl& c, bool visible) override { states_.at(&c).visible = visible; }
+    void SetFocus(forms::TControl& control, bool selectAll) override;
+    int ItemIndex(const forms::TControl& group) const override { return states_.at(&group).itemIndex; }
+    void SetItemIndex(forms::TControl& group, int index) override { states_.at(&group).itemIndex = index; }
+
+    std::string ProgramFile() const override { return programFile; }
+    void ShowErrorBox(const std::string& caption, const std::string& message) override;
+
+private:
+    const forms::TControl* remembered_ = nullptr;
+    std::map<const forms::TControl*, ControlState> states_;
+};

@@ -1,0 +1,160 @@
+// The key rules: Tab walks, Enter presses only the focused button and only unmodified,
+// otherwise it types a carriage return for the key preview; Escape does nothing; the arrows
+// move within a radio group and select; key preview may replace or swallow a character.
+#include "form_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+namespace {
+
+using forms::Key;
+
+// A key as the backend delivers it: the key-down first and, unless the form took it, the
+// character the key types.
+void Press(FormFixture& f, Key key, int shift, char32_t typed) {
+    if (!f.form->KeyDown(key, shift) && typed != 0) {
+        f.form->KeyPress(typed);
+    }
+}
+
+TEST(Keys, EnterAndEscapeFollowTheRulesOfTheFocusedControl) {
+    const struct {
+        const char* says;
+        const char* focused;
+        Key key;
+        int shift;
+        const char* events;
+        const char* activeAfter;
+    } cases[] = {
+        {"Enter presses the focused button, unseen by the key preview", "button", Key::Return, forms::ssNone,
+         "buttonClick", "button"},
+        {"Shift+Enter on the button moves on instead", "button", Key::Return, forms::ssShift, "key13",
+         "group[0]"},
+        {"Ctrl+Enter on the button moves on instead", "button", Key::Return, forms::ssCtrl, "key13",
+         "group[0]"},
+        {"Alt+Enter on the button moves on instead", "button", Key::Return, forms::ssAlt, "key13",
+         "group[0]"},
+        {"Enter in an edit reaches the key preview, which moves on", "first", Key::Return, forms::ssNone,
+         "key13 firstExit", "button"},
+        {"Enter on a radio item moves on", "group[0]", Key::Return, forms::ssNone, "key13", "limited"},
+        {"Escape on the button presses nothing", "button", Key::Escape, forms::ssNone, "key27", "button"},
+        {"Escape in an edit does nothing", "first", Key::Escape, forms::ssNone, "key27", "first"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        FormFixture f;
+        f.StartAt(c.focused);
+        Press(f, c.key, c.shift, c.key == Key::Return ? 13 : 27);
+        EXPECT_EQ(f.Events(), c.events);
+        EXPECT_EQ(f.Active(), c.activeAfter);
+    }
+}
+
+TEST(Keys, TabIsTakenByTheFormAndNeverTyped) {
+    const struct {
+        const char* says;
+        int shift;
+        bool taken;
+        const char* activeAfter;
+    } cases[] = {
+        {"Tab walks forward", forms::ssNone, true, "group[0]"},
+        {"Shift+Tab walks backward", forms::ssShift, true, "first"},
+        {"Ctrl+Tab is left to the control", forms::ssCtrl, false, "button"},
+        {"Alt+Tab is left to the desktop", forms::ssAlt, false, "button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        FormFixture f;
+        f.StartAt("button");
+        EXPECT_EQ(f.form->KeyDown(Key::Tab, c.shift), c.taken);
+        EXPECT_EQ(f.Active(), c.activeAfter);
+        EXPECT_EQ(f.Events(), "");
+    }
+}
+
+TEST(Keys, KeyPreviewMayReplaceOrSwallowTheCharacter) {
+    const struct {
+        const char* says;
+        bool keyPreview;
+        char32_t typed;
+        char32_t replacement; // what the handler makes of it
+        char32_t delivered;
+    } cases[] = {
+        {"a character passes unchanged", true, U'a', U'a', U'a'},
+        {"a character is replaced", true, U'a', U'B', U'B'},
+        {"a character is swallowed", true, U'a', 0, 0},
+        {"a character beyond ASCII passes", true, U'ž', U'ž', U'ž'},
+        {"without key preview the handler sees nothing", false, U'a', 0, U'a'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        forms::FormDescription description = TestFormDescription();
+        description.keyPreview = c.keyPreview;
+        FormFixture f(description);
+        f.keyPreview = [&](char32_t& key) { key = c.replacement; };
+        char32_t key = c.typed;
+        f.form->KeyPress(key);
+        EXPECT_EQ(key, c.delivered);
+    }
+}
+
+TEST(Keys, ACharacterWhoseHandlerFailsIsReportedAndNotTyped) {
+    FormFixture f;
+    f.keyPreview = [](char32_t&) { throw std::bad_alloc(); };
+    char32_t key = U'x';
+    f.form->KeyPress(key);
+    EXPECT_EQ(key, 0U);
+    EXPECT_EQ(f.backend->errorBoxes.size(), 1U);
+}
+
+TEST(RadioGroup, ArrowsMoveTheFocusFirstThenSelectAndClickOnce) {
+    FormFixture f;
+    f.StartAt("group[0]");
+    auto& group = dynamic_cast<forms::TRadioGroup&>(f.Control("group"));
+    std::string seenInClick;
+    group.OnClick = [&](forms::TObject*) {
+        seenInClick = f.Active() + " " + std::to_string(group.ItemIndex());
+    };
+
+    EXPECT_TRUE(f.form->KeyDown(Key::Down, forms::ssNone));
+    EXPECT_EQ(seenInClick, "group[1] 1");
+    seenInClick.clear();
+    EXPECT_TRUE(f.form->KeyDown(Key::Right, forms::ssNone)); // wraps round to the first item
+    EXPECT_EQ(seenInClick, "group[0] 0");
+    seenInClick.clear();
+    EXPECT_TRUE(f.form->KeyDown(Key::Up, forms::ssNone));
+    EXPECT_EQ(seenInClick, "group[1] 1");
+}
+
+TEST(RadioGroup, ArrowsInAnEditAreTheEdits) {
+    FormFixture f;
+    f.StartAt("first");
+    EXPECT_FALSE(f.form->KeyDown(Key::Down, forms::ssNone));
+    EXPECT_FALSE(f.form->KeyDown(Key::Left, forms::ssNone));
+    EXPECT_EQ(f.Active(), "first");
+}
+
+TEST(RadioGroup, ClickingTheSelectedItemRunsNothingAndAnotherItemRunsTheClickOnce) {
+    FormFixture f;
+    auto& group = dynamic_cast<forms::TRadioGroup&>(f.Control("group"));
+    f.form->RadioClicked(*group.Buttons()[0]);
+    EXPECT_EQ(f.Events(), "");
+    f.form->RadioClicked(*group.Buttons()[1]);
+    EXPECT_EQ(f.Events(), "groupClick");
+    EXPECT_EQ(group.ItemIndex(), 1);
+}
+
+TEST(RadioGroup, TheProgramSelectsWithoutAClickAndOnlyAnExistingItem) {
+    FormFixture f;
+    auto& group = dynamic_cast<forms::TRadioGroup&>(f.Control("group"));
+    group.SetItemIndex(1);
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_EQ(f.Events(), "");
+    EXPECT_THROW(group.SetItemIndex(2), forms::EInvalidOperation);
+    EXPECT_THROW(group.SetItemIndex(-2), forms::EInvalidOperation);
+}
+
+} // namespace
