@@ -5,3 +5,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh test
 cmake --workflow --preset ci
+# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz
+# target for a bounded time.
+cmake --workflow --preset asan
+bash fuzz/run.sh 60
