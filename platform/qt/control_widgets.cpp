@@ -3,7 +3,6 @@
 #include "form.h"
 #include "qt_text.h"
 
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,18 +110,14 @@ void SizeToText(QLabel& label, ControlKind kind) {
 }
 
 QFont FormFont(const FormDescription& description) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     // The layout was made for a narrow sans-serif; where the described family is missing, one
     // of about its width keeps the captions inside their places better than a wide default.
-    const QStringList families = {ToQt(description.fontName),        QStringLiteral("Microsoft Sans Serif"),
-                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                  QStringLiteral("Nimbus Sans"),     QStringLiteral("Helvetica")};
-    for (const QString& family : families) {
-        if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
+    // The font matcher takes the first family present, without listing every font installed.
+    QFont font;
+    font.setFamilies({ToQt(description.fontName), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
     if (description.fontHeight != 0) {
         font.setPixelSize(std::abs(description.fontHeight));
     }

@@ -14,7 +14,10 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace forms::qt {
@@ -28,10 +31,28 @@ std::string OwnPath() {
     return error ? std::string("pozmod") : path.string();
 }
 
+// Qt aborts with a page of advice when it finds no display; a desktop program started where
+// there is none says so in one line instead.
+void RequireDisplay(const std::string& program) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool needsDisplay = platform == nullptr || std::string_view(platform).starts_with("xcb") ||
+                              std::string_view(platform).starts_with("wayland");
+    if (needsDisplay && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::fprintf(stderr, "%s: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                     std::filesystem::path(program).filename().c_str());
+        std::exit(1);
+    }
+#else
+    (void)program;
+#endif
+}
+
 } // namespace
 
 QtBackend::QtBackend() {
     if (QApplication::instance() == nullptr) {
+        RequireDisplay(OwnPath());
         static int argc = 1;
         static std::string program = OwnPath();
         static char* argv[] = {program.data(), nullptr};
