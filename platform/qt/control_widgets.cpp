@@ -115,8 +115,8 @@ QFont FormFont(const FormDescription& description) {
     // The font matcher takes the first family present, without listing every font installed.
     QFont font;
     font.setFamilies({ToQt(description.fontName), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Helvetica")});
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     if (description.fontHeight != 0) {
         font.setPixelSize(std::abs(description.fontHeight));
