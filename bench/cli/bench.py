@@ -1,0 +1,131 @@
+"""Measures pozmod-cli against cat and against a python3-stdnum loop; run by run.sh."""
+import os
+import random
+import subprocess
+import sys
+import time
+
+from stdnum.iso7064 import mod_97_10
+
+RUNS = 5  # each command runs this often; the best time counts, the machine being shared
+
+
+def generate(path, count):
+    """Reference data as billing runs have it: 8 to 20 characters, mostly digits; a quarter with
+    one or two dashes inside (2024-000123), some with a letter series in front (INV, rs), in either
+    case, sometimes followed by a dash."""
+    rnd = random.Random(20240601)
+    digits = "0123456789"
+    letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    with open(path, "w") as f:
+        batch = []
+        for _ in range(count):
+            n = rnd.randint(8, 20)
+            line = rnd.choices(digits, k=n)
+            kind = rnd.random()
+            if kind < 0.25:
+                for _ in range(rnd.randint(1, 2)):
+                    line[rnd.randint(1, n - 2)] = "-"
+            elif kind < 0.40:
+                m = rnd.randint(1, 3)
+                series = rnd.choices(letters, k=m)
+                if rnd.random() < 0.3:
+                    series = [c.lower() for c in series]
+                line[:m] = series
+                if rnd.random() < 0.5:
+                    line[m] = "-"
+            batch.append("".join(line))
+            if len(batch) == 100000:
+                f.write("\n".join(batch) + "\n")
+                batch = []
+        if batch:
+            f.write("\n".join(batch) + "\n")
+
+
+def best_time(command, stdin_path, stdout_path=os.devnull):
+    best = None
+    for _ in range(RUNS):
+        with open(stdin_path, "rb") as fin, open(stdout_path, "wb") as fout:
+            start = time.perf_counter()
+            subprocess.run(command, stdin=fin, stdout=fout, check=command[-1] != "--check")
+            elapsed = time.perf_counter() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return best
+
+
+def python_compute(lines):
+    out = []
+    for line in lines:
+        data = line.replace("-", "").upper()
+        out.append(mod_97_10.calc_check_digits(data) + data)
+    return out
+
+
+def python_check(references):
+    return [mod_97_10.is_valid(r[2:] + r[:2]) for r in references]
+
+
+def best_python(function, argument):
+    best = None
+    result = None
+    for _ in range(max(1, RUNS // 2)):
+        start = time.perf_counter()
+        result = function(argument)
+        elapsed = time.perf_counter() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return best, result
+
+
+def row(name, seconds, size, lines):
+    print(f"  {name:<62} {seconds:9.3f} s {size / seconds / 1e6:9.1f} MB/s {lines / seconds / 1e6:8.2f} M lines/s")
+
+
+def compare(title, command, path, name, python_loop, python_lines, python_name, counts):
+    """Times `command < path` beside cat and beside the Python loop, prints the figures and the
+    two ratios, and returns what the Python loop computed."""
+    count, python_count = counts
+    size = os.path.getsize(path)
+    print(f"\n{title} ({' '.join(['pozmod-cli'] + command[1:])} < {name})")
+    cat = best_time(["cat"], path)
+    ours = best_time(command, path)
+    python, result = best_python(python_loop, python_lines)
+    python *= count / python_count
+    row(f"cat {name} > /dev/null", cat, size, count)
+    row(f"{' '.join(['pozmod-cli'] + command[1:])} < {name} > /dev/null", ours, size, count)
+    row(f"python3 stdnum {python_name} loop ({python_count} lines, scaled)", python, size, count)
+    print(f"  pozmod-cli / cat:    {100 * cat / ours:6.1f} % of cat's throughput (target >= 20 %)")
+    print(f"  pozmod-cli / python: {python / ours:6.1f} x the Python loop (target >= 20 x)")
+    return result
+
+
+def main():
+    cli, work, count, python_count = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    python_count = min(python_count, count)
+    data = os.path.join(work, "data.txt")
+    references = os.path.join(work, "references.txt")
+
+    start = time.perf_counter()
+    generate(data, count)
+    print(f"generated {count} data lines in {time.perf_counter() - start:.1f} s")
+    subprocess.run([cli], stdin=open(data, "rb"), stdout=open(references, "wb"), check=True)
+    print(f"data: {os.path.getsize(data) / 1e6:.1f} MB, references: {os.path.getsize(references) / 1e6:.1f} MB; "
+          f"best of {RUNS} runs each")
+
+    with open(data) as f:
+        data_lines = [next(f).rstrip("\n") for _ in range(python_count)]
+    with open(references) as f:
+        ref_lines = [next(f).rstrip("\n") for _ in range(python_count)]
+
+    count_info = (count, python_count)
+    py_out = compare("compute", [cli], data, "data", python_compute, data_lines, "calc_check_digits", count_info)
+    py_valid = compare("check", [cli, "--check"], references, "references", python_check, ref_lines, "is_valid",
+                       count_info)
+
+    # The same answers as stdnum's on the subset, as a sanity check of what was timed.
+    same = sum(1 for ours_line, theirs in zip(ref_lines, py_out) if ours_line == theirs)
+    print(f"\nagainst stdnum on the first {python_count} lines: {same} references equal, "
+          f"{python_count - same} differ; stdnum calls {sum(py_valid)} of ours valid")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,73 @@
+#include "help.h"
+
+#ifndef POZMOD_VERSION
+#error "POZMOD_VERSION must be defined by the build"
+#endif
+
+namespace cli {
+
+std::string_view HelpText() noexcept {
+    return R"(Usage: pozmod-cli [TEXT]...
+  or:  pozmod-cli --classifiers [BK EK PEK IZ FUN]
+  or:  pozmod-cli --check [REF]...
+Compute and check payment reference numbers ("poziv na broj") under model 97.
+
+A reference number is its two-digit control number (02 to 98, ISO 7064 MOD 97-10 with the
+letters A to Z counted as 10 to 35) followed by the data it was computed from.
+
+Modes:
+  (none)          for each TEXT, print its reference number: the control number followed by
+                  the text reduced to the letters A-Z and the digits, upper-cased
+  --classifiers   print the 20-digit reference number of the five budget classifier codes
+                  BK (5 digits), EK (6), PEK (2), IZ (2) and FUN (3); each code keeps its
+                  digits only and is filled with zeros to its width, on the left, except EK,
+                  which is filled on the right and cut to its first six digits (a code may be
+                  empty: "")
+  --check         for each REF, written control number first, print "valid", or "invalid:"
+                  and the reason: too short, a character that cannot stand in a reference
+                  (with its position), or a wrong control number with the expected one.
+                  Spaces and '-' are separators and are skipped; lower-case letters count as
+                  upper-case; any other character (a tab included) makes REF invalid
+
+Other options:
+  -h, --help      show this help and exit
+      --version   show the version and exit
+      --          end of options: every argument after it is a TEXT or REF
+
+Without operands, each mode reads standard input, one item per line (for --classifiers, the
+five codes separated by ';' or a tab), and writes exactly one line per input line, in order,
+so that the output can be pasted beside the input. CRLF line ends are accepted, and a last
+line without a line end is processed. A classifier line without exactly five codes is named
+by its number on standard error and gives an empty output line.
+
+Exit status:
+  0  success (with --check: every reference is valid)
+  1  with --check, a reference is invalid; with --classifiers, an input line is malformed
+  2  usage error
+  3  read or write error (for example a full disk, or a closed pipe: the program does not die
+     silently of SIGPIPE but reports the error)
+
+Examples:
+  $ pozmod-cli 'ab-12 c' 12345
+  11AB12C
+  2012345
+  $ pozmod-cli --classifiers 1 4231 1 1 1
+  69000014231000101001
+  $ pozmod-cli --check 2012345 2112345 '20 123-45' 20123/45
+  valid
+  invalid: wrong control number 21, expected 20
+  valid
+  invalid: character '/' at position 6 cannot stand in a reference
+  $ printf '1;4231;1;1;1\n;;;;\n' | pozmod-cli --classifiers
+  69000014231000101001
+  98000000000000000000
+  $ pozmod-cli < invoices.txt > references.txt
+  $ paste references.txt <(pozmod-cli --check < references.txt)
+)";
+}
+
+std::string_view VersionText() noexcept {
+    return "pozmod-cli " POZMOD_VERSION "\n";
+}
+
+} // namespace cli

@@ -1,0 +1,191 @@
+#include "modes.h"
+
+#include "check.h"
+#include "classifier_line.h"
+#include "classifiers.h"
+#include "kernels.h"
+#include "line_reader.h"
+#include "subr.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+// Ordinary mode. The control number comes before the cleaned data, so a line longer than the
+// read buffer is cleaned piece by piece and held, once, until its end gives the control number.
+class OrdinarySink {
+public:
+    explicit OrdinarySink(Output& out) : out_(out) {}
+
+    void Lines(std::string_view block) {
+        out_.Advance(WriteOrdinaryLines(out_.Reserve(3 * block.size()), block));
+    }
+
+    void Line(std::string_view line) {
+        if (held_.empty()) {
+            out_.Advance(WriteOrdinaryLine(out_.Reserve(line.size() + 3), line));
+            return;
+        }
+        Piece(line);
+        out_.Write(control_.Control());
+        for (const std::string& cleaned : held_) {
+            out_.Write(cleaned);
+        }
+        out_.Write("\n");
+        held_.clear();
+        control_ = {};
+    }
+
+    void Piece(std::string_view piece) {
+        held_.push_back(subr::LettersAndDigits(piece));
+        control_.Feed(held_.back());
+    }
+
+    bool Stopped() const { return out_.failed(); }
+    bool invalid() const { return false; }
+
+private:
+    Output& out_;
+    // The cleaned pieces of a long line, kept apart: one growing text would be copied as it grows.
+    std::vector<std::string> held_;
+    subr::ControlNumberBuilder control_;
+};
+
+class ClassifierSink {
+public:
+    explicit ClassifierSink(Output& out) : out_(out) {}
+
+    void Lines(std::string_view block) {
+        ForEachLine(block, [this](std::string_view line) { Line(line); });
+    }
+
+    void Line(std::string_view line) {
+        line_.Feed(line);
+        ++number_;
+        if (line_.Fields() == subr::kClassifierFields.size()) {
+            out_.Write(line_.Reference());
+        } else {
+            std::fprintf(
+                stderr,
+                "pozmod-cli: line %zu: expected 5 classifier codes separated by ';' or a tab, found %zu\n",
+                number_, line_.Fields());
+            invalid_ = true;
+        }
+        out_.Write("\n");
+        line_ = {};
+    }
+
+    void Piece(std::string_view piece) { line_.Feed(piece); }
+    bool Stopped() const { return out_.failed(); }
+    bool invalid() const { return invalid_; }
+
+private:
+    Output& out_;
+    ClassifierLine line_;
+    std::size_t number_ = 0;
+    bool invalid_ = false;
+};
+
+class CheckSink {
+public:
+    explicit CheckSink(Output& out) : out_(out) {}
+
+    // The lines that the quick path vouches for get "valid" at once; each other one is checked by
+    // the core, which gives the reason.
+    void Lines(std::string_view block) {
+        while (!block.empty()) {
+            const QuickCheck quick = WriteQuickValidLines(out_.Reserve(2 * block.size()), block);
+            out_.Advance(quick.written);
+            block.remove_prefix(quick.consumed);
+            if (block.empty()) {
+                break;
+            }
+            const std::size_t end = block.find('\n');
+            Report(subr::CheckReference(WithoutCarriageReturn(block.substr(0, end))));
+            block.remove_prefix(end + 1);
+        }
+    }
+
+    void Line(std::string_view line) {
+        if (longLine_) {
+            checker_.Feed(line);
+            Report(checker_.Result());
+            checker_ = {};
+            longLine_ = false;
+        } else {
+            Report(subr::CheckReference(line));
+        }
+    }
+
+    void Piece(std::string_view piece) {
+        checker_.Feed(piece);
+        longLine_ = true;
+    }
+
+    bool Stopped() const { return out_.failed(); }
+    bool invalid() const { return invalid_; }
+
+private:
+    void Report(const subr::CheckResult& result) {
+        invalid_ = invalid_ || !result.valid();
+        out_.Write(subr::DescribeCheck(result));
+        out_.Write("\n");
+    }
+
+    Output& out_;
+    subr::ReferenceChecker checker_;
+    bool longLine_ = false;
+    bool invalid_ = false;
+};
+
+template <class Sink> RunResult Stream(int fd, Output& out, std::size_t bufferSize) {
+    Sink sink(out);
+    LineReader reader(fd, bufferSize);
+    RunResult result;
+    if (!reader.Run(sink)) {
+        result.readError = reader.error();
+    }
+    result.invalid = sink.invalid();
+    return result;
+}
+
+} // namespace
+
+RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, Output& out) {
+    RunResult result;
+    if (mode == Mode::Classifiers) {
+        out.Write(
+            subr::ClassifierReference({operands[0], operands[1], operands[2], operands[3], operands[4]}));
+        out.Write("\n");
+        return result;
+    }
+    for (const std::string_view operand : operands) {
+        if (mode == Mode::Check) {
+            const subr::CheckResult checked = subr::CheckReference(operand);
+            result.invalid = result.invalid || !checked.valid();
+            out.Write(subr::DescribeCheck(checked));
+            out.Write("\n");
+        } else {
+            out.Advance(WriteOrdinaryLine(out.Reserve(operand.size() + 3), operand));
+        }
+    }
+    return result;
+}
+
+RunResult RunStream(Mode mode, int fd, Output& out, std::size_t bufferSize) {
+    switch (mode) {
+    case Mode::Classifiers:
+        return Stream<ClassifierSink>(fd, out, bufferSize);
+    case Mode::Check:
+        return Stream<CheckSink>(fd, out, bufferSize);
+    case Mode::Ordinary:
+        break;
+    }
+    return Stream<OrdinarySink>(fd, out, bufferSize);
+}
+
+} // namespace cli

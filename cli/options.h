@@ -1,0 +1,29 @@
+// The command line of pozmod-cli: which mode, and the operands.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+enum class Mode { Ordinary, Classifiers, Check };
+
+struct Options {
+    Mode mode = Mode::Ordinary;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string_view> operands; // none: read standard input
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error; // a usage error, in one line; empty when the command line is sound
+};
+
+// Options may stand anywhere before "--"; everything after "--", and every argument that does
+// not start with '-' (a lone "-" included), is an operand. --help and --version win over every
+// fault but an unknown option.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+} // namespace cli

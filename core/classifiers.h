@@ -1,0 +1,53 @@
+// The five budget classifier codes of a payment and the 18-digit classifier string made of them.
+// One definition, read by the window and by the command-line tool alike, so that both clean a
+// code and join the codes in exactly the same way.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace subr {
+
+struct ClassifierField {
+    enum class Fill { Left, Right };
+
+    std::string_view name; // the window's field that holds the code
+    int width;             // digits in the classifier string
+    Fill fill;             // the side on which a short code is filled with '0'
+};
+
+// The fields in the order in which they are joined. `eek` alone is filled on the right (and so
+// cut to its first six digits); the others are filled on the left and cut to their last digits.
+inline constexpr std::array<ClassifierField, 5> kClassifierFields = {{
+    {"ebk", 5, ClassifierField::Fill::Left},
+    {"eek", 6, ClassifierField::Fill::Right},
+    {"epek", 2, ClassifierField::Fill::Left},
+    {"Eiz", 2, ClassifierField::Fill::Left},
+    {"efun", 3, ClassifierField::Fill::Left},
+}};
+
+// Length of the classifier string: the widths added up.
+inline constexpr int kClassifierStringLength = [] {
+    int n = 0;
+    for (const ClassifierField& f : kClassifierFields) {
+        n += f.width;
+    }
+    return n;
+}();
+static_assert(kClassifierStringLength == 18);
+
+// The code as the field shows it once normalised: the digits of the trimmed text, filled with '0'
+// or cut to exactly `field.width` digits on the field's side. Every other character is dropped,
+// so any text, empty or not, yields `field.width` digits.
+std::string NormaliseClassifier(const ClassifierField& field, std::string_view text);
+
+// The five texts, in the order of kClassifierFields, each normalised and then joined: always
+// kClassifierStringLength digits.
+std::string ClassifierString(const std::array<std::string_view, 5>& texts);
+
+// The reference number of the classifier mode: ControlNumber97 of the classifier string followed
+// by that string (20 digits).
+std::string ClassifierReference(const std::array<std::string_view, 5>& texts);
+
+} // namespace subr

@@ -1,0 +1,36 @@
+# Installs the library of a build tree into a fresh prefix, then configures, builds and runs the
+# outside example against it, as a project that only has the installed package would.
+#   cmake -DBUILD_DIR=<build tree> -DSOURCE_DIR=<source tree> -DWORK_DIR=<scratch> [-DGENERATOR=Ninja]
+#         -P install_consumer.cmake
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+
+function(run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "failed (${status}): ${ARGV}\n${out}\n${err}")
+    endif()
+    set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component core)
+
+set(generator_args)
+if(GENERATOR)
+    set(generator_args -G ${GENERATOR})
+endif()
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${WORK_DIR}/build ${generator_args}
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run(${WORK_DIR}/build/consumer)
+
+set(expected "11AB12C\n69000014231000101001\nvalid\ninvalid: wrong control number 21, expected 20\n")
+if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "the example printed\n${output}\ninstead of\n${expected}")
+endif()
+message(STATUS "example built against ${prefix} and ran as expected")

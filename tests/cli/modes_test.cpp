@@ -1,0 +1,114 @@
+#include "modes.h"
+
+#include "check.h"
+#include "classifiers.h"
+#include "subr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A temporary file that holds `text`, read from its start.
+struct TempFile {
+    explicit TempFile(const std::string& text = {}) : file(std::tmpfile()) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fflush(file);
+        std::rewind(file);
+    }
+    ~TempFile() { std::fclose(file); }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fileno(file); }
+    std::string Contents() const {
+        std::string text;
+        char buffer[4096];
+        std::size_t n;
+        ::lseek(fd(), 0, SEEK_SET);
+        while ((n = static_cast<std::size_t>(::read(fd(), buffer, sizeof buffer))) > 0 &&
+               n != static_cast<std::size_t>(-1)) {
+            text.append(buffer, n);
+        }
+        return text;
+    }
+
+    std::FILE* file;
+};
+
+struct Streamed {
+    std::string out;
+    cli::RunResult result;
+};
+
+Streamed RunOver(cli::Mode mode, const std::string& input, std::size_t bufferSize) {
+    TempFile in(input);
+    TempFile out;
+    cli::Output output(out.fd(), 16); // so small that lines must flush or grow it
+    Streamed s;
+    s.result = cli::RunStream(mode, in.fd(), output, bufferSize);
+    EXPECT_TRUE(output.Flush());
+    s.out = out.Contents();
+    return s;
+}
+
+std::string OrdinaryReference(std::string_view line) {
+    const std::string cleaned = subr::LettersAndDigits(line);
+    return subr::ControlNumber97(cleaned) + cleaned;
+}
+
+// Lines longer than the read buffer are handed over in pieces; the results must not depend on
+// where the pieces end, a CRLF split between two reads included.
+TEST(RunStream, GivesTheSameLinesWhateverTheBufferSize) {
+    const std::string longData = std::string(700, '7') + "ab-" + std::string(300, 'Z') + "9";
+    const std::string longReference = OrdinaryReference(longData);
+    const std::string input =
+        "ab-12 c\r\n" + longData + "\r\n\r\n12345\n" + longData + "\n" + longReference + "\r\n" + "x";
+    std::string ordinary;
+    std::string checked;
+    for (const std::string& line : {std::string("ab-12 c"), longData, std::string(), std::string("12345"),
+                                    longData, longReference, std::string("x")}) {
+        ordinary += OrdinaryReference(line) + "\n";
+        checked += subr::DescribeCheck(subr::CheckReference(line)) + "\n";
+    }
+    for (const std::size_t size : {2, 3, 10, 64, 100, 1000, 1 << 20}) {
+        SCOPED_TRACE(size);
+        const Streamed o = RunOver(cli::Mode::Ordinary, input, size);
+        EXPECT_EQ(o.out, ordinary);
+        EXPECT_FALSE(o.result.invalid);
+        const Streamed c = RunOver(cli::Mode::Check, input, size);
+        EXPECT_EQ(c.out, checked);
+        EXPECT_TRUE(c.result.invalid);
+    }
+}
+
+TEST(RunStream, ReadsClassifierLinesOfAnyLength) {
+    const std::string longField = std::string(5000, '1') + "98765";
+    const std::string input =
+        "1;4231;1;1;1\r\n" + longField + "\t" + longField + ";;;\n;;;;\n1;2;3;4;5;6\n1;2";
+    const std::string expected = "69000014231000101001\n" +
+                                 subr::ClassifierReference({longField, longField, "", "", ""}) + "\n" +
+                                 "98000000000000000000\n\n\n";
+    for (const std::size_t size : {2, 7, 64, 1 << 20}) {
+        SCOPED_TRACE(size);
+        const Streamed s = RunOver(cli::Mode::Classifiers, input, size);
+        EXPECT_EQ(s.out, expected);
+        EXPECT_TRUE(s.result.invalid);
+    }
+}
+
+TEST(RunStream, ReportsAnInputThatCannotBeRead) {
+    TempFile out;
+    cli::Output output(out.fd());
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    close(pipeFds[0]);
+    const cli::RunResult result = cli::RunStream(cli::Mode::Ordinary, pipeFds[1], output); // write end: EBADF
+    close(pipeFds[1]);
+    EXPECT_NE(result.readError, 0);
+}
+
+} // namespace
