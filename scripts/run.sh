@@ -6,9 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release --target pozmod
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "pozmod: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session." >&2
-    exit 1
-fi
+# Without a display the program says so in one line and exits with status 1.
 exec build/release/app/pozmod

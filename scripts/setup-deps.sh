@@ -5,8 +5,10 @@ set -euo pipefail
 
 what=${1:-test}
 
-# To build and run the calculator.
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# To build and run the calculator; Liberation Sans is a narrow font of the width the fixed layout
+# was made for (a wide default font would push captions out of their places).
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2)
 if [ "$what" = test ]; then
     # To run every test: a virtual display and an accessibility bus for the window's tests,
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the

@@ -1,0 +1,45 @@
+// Drives the real calculator window through Qt's offscreen platform: keys go to the window's
+// QWindow (the path a real key takes), mouse presses to the widgets, and what the user would
+// read comes back from the widgets themselves.
+#pragma once
+
+#include "Upozmod.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+// The application the windows of the tests belong to; the test program's main sets it up.
+forms::TApplication& TestApplication();
+
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    TFpozmod& Form() { return *form_; }
+    QWidget* Window() const { return window_; }
+    QLineEdit* Edit(const char* name) const;
+    QPushButton* Button() const;
+    QRadioButton* RadioItem(int index) const;
+    QWidget* Widget(const char* name) const;
+    // The name of the control that has the focus, as the window reports it.
+    QString Focused() const;
+    QString Text(const char* name) const { return Edit(name)->text(); }
+
+    void Type(const QString& text);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Click(QWidget* widget);
+    void SwitchToClassifiers() { Click(RadioItem(1)); }
+    // Another program's window takes the activation, then ours gets it back.
+    void DeactivateAndReactivate();
+
+private:
+    std::unique_ptr<TFpozmod> form_;
+    QWidget* window_ = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "Upozmod.h"
+
+#include "classifiers.h"
+#include "subr.h"
+
+#include <string>
+
+TFpozmod* Fpozmod = nullptr;
+
+TFpozmod::TFpozmod(forms::TApplication& application) : TForm(application, TFPOZMOD()) {
+    Label1 = Find<forms::TLabel>("Label1");
+    epod = Find<forms::TEdit>("epod");
+    Label2 = Find<forms::TLabel>("Label2");
+    Edit1 = Find<forms::TEdit>("Edit1");
+    epb = Find<forms::TEdit>("epb");
+    btnIzracunaj = Find<forms::TButton>("btnIzracunaj");
+    rg = Find<forms::TRadioGroup>("rg");
+    ebk = Find<forms::TEdit>("ebk");
+    StaticText1 = Find<forms::TStaticText>("StaticText1");
+    StaticText2 = Find<forms::TStaticText>("StaticText2");
+    eek = Find<forms::TEdit>("eek");
+    StaticText3 = Find<forms::TStaticText>("StaticText3");
+    StaticText4 = Find<forms::TStaticText>("StaticText4");
+    epek = Find<forms::TEdit>("epek");
+    StaticText5 = Find<forms::TStaticText>("StaticText5");
+    StaticText6 = Find<forms::TStaticText>("StaticText6");
+    Eiz = Find<forms::TEdit>("Eiz");
+    StaticText7 = Find<forms::TStaticText>("StaticText7");
+    StaticText8 = Find<forms::TStaticText>("StaticText8");
+    efun = Find<forms::TEdit>("efun");
+    StaticText9 = Find<forms::TStaticText>("StaticText9");
+    StaticText10 = Find<forms::TStaticText>("StaticText10");
+
+    const auto notify = [this](void (TFpozmod::*handler)(forms::TObject*)) {
+        return [this, handler](forms::TObject* sender) { (this->*handler)(sender); };
+    };
+    BindHandlers({
+        {
+            {"btnIzracunajClick", notify(&TFpozmod::btnIzracunajClick)},
+            {"rgClick", notify(&TFpozmod::rgClick)},
+            {"FormActivate", notify(&TFpozmod::FormActivate)},
+            {"ebkExit", notify(&TFpozmod::ebkExit)},
+            {"eekExit", notify(&TFpozmod::eekExit)},
+            {"epekExit", notify(&TFpozmod::epekExit)},
+            {"EizExit", notify(&TFpozmod::EizExit)},
+            {"efunExit", notify(&TFpozmod::efunExit)},
+        },
+        {
+            {"FormKeyPress", [this](forms::TObject* sender, char32_t& key) { FormKeyPress(sender, key); }},
+        },
+    });
+}
+
+bool TFpozmod::ClassifierMode() const {
+    return rg->ItemIndex() != 0;
+}
+
+forms::TEdit* TFpozmod::ClassifierFields(int index) const {
+    forms::TEdit* const fields[] = {ebk, eek, epek, Eiz, efun};
+    return fields[index];
+}
+
+void TFpozmod::NormaliseClassifier(forms::TEdit& field, int index) {
+    field.SetText(
+        subr::NormaliseClassifier(subr::kClassifierFields[static_cast<std::size_t>(index)], field.Text()));
+}
+
+void TFpozmod::btnIzracunajClick(forms::TObject* /*Sender*/) {
+    if (!ClassifierMode()) {
+        // Each step reads the field anew, so the result is formed from exactly what it shows.
+        epod->SetText(subr::UpperCase(epod->Text()));
+        epod->SetText(subr::LettersAndDigits(epod->Text()));
+        const std::string control = subr::ControlNumber97(epod->Text());
+        epb->SetText(control + epod->Text());
+        epod->SetFocus();
+        return;
+    }
+    std::string classifiers;
+    for (int i = 0; i < 5; ++i) {
+        NormaliseClassifier(*ClassifierFields(i), i);
+    }
+    for (int i = 0; i < 5; ++i) {
+        classifiers += ClassifierFields(i)->Text();
+    }
+    epb->SetText(subr::ControlNumber97(classifiers) + classifiers);
+    ebk->SetFocus();
+}
+
+void TFpozmod::FormKeyPress(forms::TObject* /*Sender*/, char32_t& Key) {
+    // Enter moves on like Tab, so a user can work with the Enter key alone; the field that
+    // had the focus never sees the carriage return.
+    if (Key == 13) {
+        Key = 0;
+        SelectNext(true);
+    }
+}
+
+void TFpozmod::rgClick(forms::TObject* /*Sender*/) {
+    promospolja();
+}
+
+void TFpozmod::promospolja() {
+    for (forms::TEdit* field : {ebk, eek, epek, Eiz, efun, epod, epb}) {
+        field->SetText("");
+    }
+    // The field that takes the focus is enabled first; none that is disabled holds it.
+    const bool classifiers = ClassifierMode();
+    for (int i = 0; i < 5; ++i) {
+        ClassifierFields(i)->SetEnabled(classifiers);
+    }
+    epod->SetEnabled(!classifiers);
+    if (classifiers) {
+        ebk->SetFocus();
+    } else {
+        epod->SetFocus();
+    }
+}
+
+void TFpozmod::FormActivate(forms::TObject* /*Sender*/) {
+    promospolja();
+}
+
+void TFpozmod::ebkExit(forms::TObject* /*Sender*/) {
+    NormaliseClassifier(*ebk, 0);
+}
+void TFpozmod::eekExit(forms::TObject* /*Sender*/) {
+    NormaliseClassifier(*eek, 1);
+}
+void TFpozmod::epekExit(forms::TObject* /*Sender*/) {
+    NormaliseClassifier(*epek, 2);
+}
+void TFpozmod::EizExit(forms::TObject* /*Sender*/) {
+    NormaliseClassifier(*Eiz, 3);
+}
+void TFpozmod::efunExit(forms::TObject* /*Sender*/) {
+    NormaliseClassifier(*efun, 4);
+}
