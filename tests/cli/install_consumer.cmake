@@ -1,7 +1,7 @@
 # Installs the library of a build tree into a fresh prefix, then configures, builds and runs the
 # outside example against it, as a project that only has the installed package would.
 #   cmake -DBUILD_DIR=<build tree> -DSOURCE_DIR=<source tree> -DWORK_DIR=<scratch> [-DGENERATOR=Ninja]
-#         -P install_consumer.cmake
+#         [-DCXX_COMPILER=c++] [-DCXX_FLAGS=...] [-DLINKER_FLAGS=...] -P install_consumer.cmake
 foreach(var BUILD_DIR SOURCE_DIR WORK_DIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
@@ -24,8 +24,12 @@ set(generator_args)
 if(GENERATOR)
     set(generator_args -G ${GENERATOR})
 endif()
+if(CXX_COMPILER)
+    list(APPEND generator_args -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+endif()
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/consumer -B ${WORK_DIR}/build ${generator_args}
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=${prefix})
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=${prefix}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
 
