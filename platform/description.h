@@ -12,23 +12,25 @@ namespace forms {
 // RadioItem is never written in a description: the form makes one per item of a radio group.
 enum class ControlKind { Label, StaticText, Edit, Button, RadioGroup, RadioItem };
 
+// Every member has a default, so that a description names only what it sets
+// ({.name = ..., .kind = ..., ...}).
 struct ControlDescription {
-    std::string name;
+    std::string name{};
     ControlKind kind = ControlKind::Label;
     int left = 0; // client-area pixels
     int top = 0;
     int width = 0; // labels and static texts size themselves to their text instead
     int height = 0;
-    std::string text;               // caption of a label, static text, button or radio group; an edit's text
-    std::vector<std::string> items; // the items of a radio group, top to bottom
-    int itemIndex = -1;             // the selected item of a radio group, -1 for none
-    int fontHeight = 0;             // character height in pixels, negative as stored; 0 = the form's font
+    std::string text{}; // caption of a label, static text, button or radio group; an edit's text
+    std::vector<std::string> items{}; // the items of a radio group, top to bottom
+    int itemIndex = -1;               // the selected item of a radio group, -1 for none
+    int fontHeight = 0;               // character height in pixels, negative as stored; 0 = the form's font
     bool enabled = true;
-    int maxLength = 0;          // what the user may type or paste into an edit; 0 = no limit
-    int tabOrder = -1;          // position among the windowed controls; -1 for a label (no window)
-    std::string accessibleName; // what a screen reader announces; empty = the caption
-    std::string onClick;        // handler names, looked up in the form's handler table
-    std::string onExit;
+    int maxLength = 0;            // what the user may type or paste into an edit; 0 = no limit
+    int tabOrder = -1;            // position among the windowed controls; -1 for a label (no window)
+    std::string accessibleName{}; // what a screen reader announces; empty = the caption
+    std::string onClick{};        // handler names, looked up in the form's handler table
+    std::string onExit{};
 };
 
 enum class BorderIcon { SystemMenu = 1, Minimize = 2, Maximize = 4 };

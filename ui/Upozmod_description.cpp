@@ -9,50 +9,8 @@ namespace {
 
 using forms::ControlKind;
 
-forms::ControlDescription Label(std::string name, int left, int top, int width, int height,
-                                std::string caption, int fontHeight = 0) {
-    forms::ControlDescription c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Label;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.text = std::move(caption);
-    c.fontHeight = fontHeight;
-    return c;
-}
-
-forms::ControlDescription StaticText(std::string name, int left, int top, int width, int height,
-                                     std::string caption, int tabOrder) {
-    forms::ControlDescription c = Label(std::move(name), left, top, width, height, std::move(caption));
-    c.kind = ControlKind::StaticText;
-    c.tabOrder = tabOrder;
-    return c;
-}
-
-forms::ControlDescription Edit(std::string name, int left, int top, int width, int height, int tabOrder,
-                               std::string accessibleName) {
-    forms::ControlDescription c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Edit;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.tabOrder = tabOrder;
-    c.accessibleName = std::move(accessibleName);
-    return c;
-}
-
-forms::ControlDescription ClassifierEdit(std::string name, int left, int width, int maxLength, int tabOrder,
-                                         std::string accessibleName, std::string onExit) {
-    forms::ControlDescription c =
-        Edit(std::move(name), left, 152, width, 24, tabOrder, std::move(accessibleName));
-    c.maxLength = maxLength;
-    c.onExit = std::move(onExit);
-    return c;
-}
+const std::string kDataCaption = "Podatak za koji racunas kontrolni broj (obicno racunanje)";
+const std::string kResultCaption = "U poziv na broj upisi";
 
 forms::FormDescription MakeDescription() {
     forms::FormDescription f;
@@ -71,68 +29,205 @@ forms::FormDescription MakeDescription() {
     f.onActivate = "FormActivate";
     f.onKeyPress = "FormKeyPress";
 
-    const std::string dataCaption = "Podatak za koji racunas kontrolni broj (obicno racunanje)";
-    const std::string resultCaption = "U poziv na broj upisi";
-
-    auto& c = f.controls;
-    c.push_back(Label("Label1", 96, 48, 336, 16, dataCaption));
-    c.push_back(Label("Label2", 232, 208, 140, 20, resultCaption, -16));
-
-    c.push_back(Edit("epod", 24, 72, 481, 24, 0, dataCaption));
-
-    auto model = Edit("Edit1", 32, 232, 25, 24, 1, "Model");
-    model.text = "97";
-    model.enabled = false;
-    model.fontHeight = -13;
-    c.push_back(model);
-
-    auto result = Edit("epb", 72, 232, 441, 24, 2, resultCaption);
-    result.enabled = false;
-    result.fontHeight = -13;
-    c.push_back(result);
-
-    forms::ControlDescription button;
-    button.name = "btnIzracunaj";
-    button.kind = ControlKind::Button;
-    button.left = 216;
-    button.top = 264;
-    button.width = 89;
-    button.height = 33;
-    button.text = "Izracunaj";
-    button.fontHeight = -16;
-    button.tabOrder = 3;
-    button.onClick = "btnIzracunajClick";
-    c.push_back(button);
-
-    forms::ControlDescription mode;
-    mode.name = "rg";
-    mode.kind = ControlKind::RadioGroup;
-    mode.left = 456;
-    mode.top = 8;
-    mode.width = 105;
-    mode.height = 57;
-    mode.text = "Kontrolni broj je";
-    mode.items = {"Obican ", "Klasifikatori"};
-    mode.itemIndex = 0;
-    mode.tabOrder = 4;
-    mode.onClick = "rgClick";
-    c.push_back(mode);
-
-    c.push_back(ClassifierEdit("ebk", 96, 73, 5, 5, "Ind.kor. 5 cifara", "ebkExit"));
-    c.push_back(StaticText("StaticText1", 112, 112, 47, 20, "Ind.kor.", 6));
-    c.push_back(StaticText("StaticText2", 112, 128, 47, 20, "5 cifara", 7));
-    c.push_back(ClassifierEdit("eek", 192, 73, 6, 8, "Ek.konto 6 cifara", "eekExit"));
-    c.push_back(StaticText("StaticText3", 200, 112, 56, 20, "Ek.konto", 9));
-    c.push_back(StaticText("StaticText4", 208, 128, 47, 20, "6 cifara", 10));
-    c.push_back(ClassifierEdit("epek", 288, 33, 2, 11, "P.ek.kl 2 cifre", "epekExit"));
-    c.push_back(StaticText("StaticText5", 288, 112, 44, 20, "P.ek.kl", 12));
-    c.push_back(StaticText("StaticText6", 288, 128, 39, 20, "2 cifre", 13));
-    c.push_back(ClassifierEdit("Eiz", 360, 33, 2, 14, "Izv.fin 2.cifre", "EizExit"));
-    c.push_back(StaticText("StaticText7", 360, 112, 36, 20, "Izv.fin", 15));
-    c.push_back(StaticText("StaticText8", 360, 128, 39, 20, "2.cifre", 16));
-    c.push_back(ClassifierEdit("efun", 416, 41, 3, 17, "Fun.kl. 3 cifre", "efunExit"));
-    c.push_back(StaticText("StaticText9", 416, 112, 42, 20, "Fun.kl.", 18));
-    c.push_back(StaticText("StaticText10", 416, 128, 39, 20, "3 cifre", 19));
+    // Accessible names come from the caption or label beside a field, so that a screen reader
+    // announces what the field is for.
+    f.controls = {
+        {.name = "Label1",
+         .kind = ControlKind::Label,
+         .left = 96,
+         .top = 48,
+         .width = 336,
+         .height = 16,
+         .text = kDataCaption},
+        {.name = "Label2",
+         .kind = ControlKind::Label,
+         .left = 232,
+         .top = 208,
+         .width = 140,
+         .height = 20,
+         .text = kResultCaption,
+         .fontHeight = -16},
+        {.name = "epod",
+         .kind = ControlKind::Edit,
+         .left = 24,
+         .top = 72,
+         .width = 481,
+         .height = 24,
+         .tabOrder = 0,
+         .accessibleName = kDataCaption},
+        {.name = "Edit1",
+         .kind = ControlKind::Edit,
+         .left = 32,
+         .top = 232,
+         .width = 25,
+         .height = 24,
+         .text = "97",
+         .fontHeight = -13,
+         .enabled = false,
+         .tabOrder = 1,
+         .accessibleName = "Model"},
+        {.name = "epb",
+         .kind = ControlKind::Edit,
+         .left = 72,
+         .top = 232,
+         .width = 441,
+         .height = 24,
+         .fontHeight = -13,
+         .enabled = false,
+         .tabOrder = 2,
+         .accessibleName = kResultCaption},
+        {.name = "btnIzracunaj",
+         .kind = ControlKind::Button,
+         .left = 216,
+         .top = 264,
+         .width = 89,
+         .height = 33,
+         .text = "Izracunaj",
+         .fontHeight = -16,
+         .tabOrder = 3,
+         .onClick = "btnIzracunajClick"},
+        {.name = "rg",
+         .kind = ControlKind::RadioGroup,
+         .left = 456,
+         .top = 8,
+         .width = 105,
+         .height = 57,
+         .text = "Kontrolni broj je",
+         .items = {"Obican ", "Klasifikatori"},
+         .itemIndex = 0,
+         .tabOrder = 4,
+         .onClick = "rgClick"},
+        {.name = "ebk",
+         .kind = ControlKind::Edit,
+         .left = 96,
+         .top = 152,
+         .width = 73,
+         .height = 24,
+         .maxLength = 5,
+         .tabOrder = 5,
+         .accessibleName = "Ind.kor. 5 cifara",
+         .onExit = "ebkExit"},
+        {.name = "StaticText1",
+         .kind = ControlKind::StaticText,
+         .left = 112,
+         .top = 112,
+         .width = 47,
+         .height = 20,
+         .text = "Ind.kor.",
+         .tabOrder = 6},
+        {.name = "StaticText2",
+         .kind = ControlKind::StaticText,
+         .left = 112,
+         .top = 128,
+         .width = 47,
+         .height = 20,
+         .text = "5 cifara",
+         .tabOrder = 7},
+        {.name = "eek",
+         .kind = ControlKind::Edit,
+         .left = 192,
+         .top = 152,
+         .width = 73,
+         .height = 24,
+         .maxLength = 6,
+         .tabOrder = 8,
+         .accessibleName = "Ek.konto 6 cifara",
+         .onExit = "eekExit"},
+        {.name = "StaticText3",
+         .kind = ControlKind::StaticText,
+         .left = 200,
+         .top = 112,
+         .width = 56,
+         .height = 20,
+         .text = "Ek.konto",
+         .tabOrder = 9},
+        {.name = "StaticText4",
+         .kind = ControlKind::StaticText,
+         .left = 208,
+         .top = 128,
+         .width = 47,
+         .height = 20,
+         .text = "6 cifara",
+         .tabOrder = 10},
+        {.name = "epek",
+         .kind = ControlKind::Edit,
+         .left = 288,
+         .top = 152,
+         .width = 33,
+         .height = 24,
+         .maxLength = 2,
+         .tabOrder = 11,
+         .accessibleName = "P.ek.kl 2 cifre",
+         .onExit = "epekExit"},
+        {.name = "StaticText5",
+         .kind = ControlKind::StaticText,
+         .left = 288,
+         .top = 112,
+         .width = 44,
+         .height = 20,
+         .text = "P.ek.kl",
+         .tabOrder = 12},
+        {.name = "StaticText6",
+         .kind = ControlKind::StaticText,
+         .left = 288,
+         .top = 128,
+         .width = 39,
+         .height = 20,
+         .text = "2 cifre",
+         .tabOrder = 13},
+        {.name = "Eiz",
+         .kind = ControlKind::Edit,
+         .left = 360,
+         .top = 152,
+         .width = 33,
+         .height = 24,
+         .maxLength = 2,
+         .tabOrder = 14,
+         .accessibleName = "Izv.fin 2.cifre",
+         .onExit = "EizExit"},
+        {.name = "StaticText7",
+         .kind = ControlKind::StaticText,
+         .left = 360,
+         .top = 112,
+         .width = 36,
+         .height = 20,
+         .text = "Izv.fin",
+         .tabOrder = 15},
+        {.name = "StaticText8",
+         .kind = ControlKind::StaticText,
+         .left = 360,
+         .top = 128,
+         .width = 39,
+         .height = 20,
+         .text = "2.cifre",
+         .tabOrder = 16},
+        {.name = "efun",
+         .kind = ControlKind::Edit,
+         .left = 416,
+         .top = 152,
+         .width = 41,
+         .height = 24,
+         .maxLength = 3,
+         .tabOrder = 17,
+         .accessibleName = "Fun.kl. 3 cifre",
+         .onExit = "efunExit"},
+        {.name = "StaticText9",
+         .kind = ControlKind::StaticText,
+         .left = 416,
+         .top = 112,
+         .width = 42,
+         .height = 20,
+         .text = "Fun.kl.",
+         .tabOrder = 18},
+        {.name = "StaticText10",
+         .kind = ControlKind::StaticText,
+         .left = 416,
+         .top = 128,
+         .width = 39,
+         .height = 20,
+         .text = "3 cifre",
+         .tabOrder = 19},
+    };
     return f;
 }
 
