@@ -2,7 +2,7 @@
 // control digits appended, and the whole divided by 97 digit by digit. The oracle is slow and
 // plain on purpose; it shares nothing with the library's blocked arithmetic, which is where a
 // skipped tail or an overflow would hide.
-#include "check.h"
+#include "fuzz_check.h"
 #include "subr.h"
 
 #include <cstddef>

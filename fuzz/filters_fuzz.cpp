@@ -1,6 +1,6 @@
 // The cleaning routines on any bytes: what each may output, that it loses nothing it must keep,
 // and that applying it again changes nothing.
-#include "check.h"
+#include "fuzz_check.h"
 #include "subr.h"
 
 #include <algorithm>

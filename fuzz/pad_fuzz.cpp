@@ -1,7 +1,7 @@
 // PadLeft and PadRight on any text, fill and width. Input layout: byte 0 is the fill, bytes 1
 // and 2 the width as a signed 16-bit little-endian number (negative and zero widths included,
 // large ones kept to a size that runs fast), the rest the text.
-#include "check.h"
+#include "fuzz_check.h"
 #include "subr.h"
 
 #include <algorithm>

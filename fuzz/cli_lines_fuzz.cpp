@@ -1,0 +1,197 @@
+// pozmod-cli's line handling: the input goes through RunStream of each mode, from a file in
+// memory into a file in memory, with read and write buffers from tiny (every line in pieces,
+// every write a flush) to large (whole blocks, the vector kernels). The output is then held
+// against the core line by line: one output line per input line, and for each exactly what the
+// core says for that line.
+//
+// The first byte picks the mode and the buffer sizes, the second tunes them, the rest is the
+// input.
+#include "fuzz_check.h"
+
+#include "check.h"
+#include "classifiers.h"
+#include "modes.h"
+#include "output.h"
+#include "subr.h"
+
+#include <sanitizer/common_interface_defs.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A file in memory, reused by every run.
+class Scratch {
+public:
+    Scratch() : fd_(memfd_create("cli_lines_fuzz", MFD_CLOEXEC)) { POZMOD_CHECK(fd_ >= 0); }
+
+    int fd() const noexcept { return fd_; }
+
+    void Reset(std::string_view bytes = {}) {
+        POZMOD_CHECK(ftruncate(fd_, 0) == 0);
+        POZMOD_CHECK(pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
+        POZMOD_CHECK(lseek(fd_, 0, SEEK_SET) == 0);
+    }
+
+    std::string Contents() const {
+        std::string bytes(static_cast<std::size_t>(lseek(fd_, 0, SEEK_END)), '\0');
+        POZMOD_CHECK(pread(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()));
+        return bytes;
+    }
+
+private:
+    int fd_;
+};
+
+// Standard error as the program had it; the runs write theirs into a scratch file instead.
+int gStderr = -1;
+
+// The input's lines as the tool must see them: split at '\n', a last line without one included,
+// a '\r' before the line end removed.
+std::vector<std::string_view> InputLines(std::string_view input) {
+    std::vector<std::string_view> lines;
+    while (!input.empty()) {
+        const std::size_t nl = input.find('\n');
+        std::string_view line = input.substr(0, nl);
+        input.remove_prefix(nl == input.npos ? input.size() : nl + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> OutputLines(std::string_view output) {
+    POZMOD_CHECK(output.empty() || output.back() == '\n');
+    std::vector<std::string_view> lines;
+    while (!output.empty()) {
+        const std::size_t nl = output.find('\n');
+        lines.push_back(output.substr(0, nl));
+        output.remove_prefix(nl + 1);
+    }
+    return lines;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Validity by the rule itself, apart from the core's check: separators dropped, two control
+// digits, data of letters and digits only, and the control those digits call for. A "valid" from
+// the tool that fails this would pass a corrupted reference.
+bool ValidByTheRule(std::string_view reference) {
+    std::string kept;
+    for (const char c : reference) {
+        if (c != ' ' && c != '-') {
+            kept.push_back(c);
+        }
+    }
+    if (kept.size() < 2 || !IsDigit(kept[0]) || !IsDigit(kept[1])) {
+        return false;
+    }
+    const std::string data = kept.substr(2);
+    if (subr::LettersAndDigits(data).size() != data.size()) {
+        return false;
+    }
+    return subr::ControlNumber97(data) == kept.substr(0, 2);
+}
+
+std::vector<std::string_view> ClassifierFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || line[i] == ';' || line[i] == '\t') {
+            fields.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Sanitizer reports keep going to the real standard error while a run's is redirected.
+    gStderr = dup(STDERR_FILENO);
+    POZMOD_CHECK(gStderr >= 0);
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::uintptr_t>(gStderr)));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    static Scratch in;
+    static Scratch out;
+    static Scratch err;
+
+    const cli::Mode mode = bytes[0] % 3 == 0   ? cli::Mode::Ordinary
+                           : bytes[0] % 3 == 1 ? cli::Mode::Check
+                                               : cli::Mode::Classifiers;
+    const std::size_t readBuffer = (bytes[0] / 3) % 3 == 0   ? 1 + bytes[1] % 48
+                                   : (bytes[0] / 3) % 3 == 1 ? 64 + bytes[1]
+                                                             : std::size_t{1} << 16;
+    const std::size_t writeBuffer = (bytes[0] / 9) % 2 == 0 ? 1 + bytes[1] : std::size_t{1} << 16;
+    const std::string_view input(reinterpret_cast<const char*>(bytes) + 2, size - 2);
+
+    in.Reset(input);
+    out.Reset();
+    err.Reset();
+    cli::RunResult result;
+    bool flushed = false;
+    {
+        cli::Output output(out.fd(), writeBuffer);
+        POZMOD_CHECK(dup2(err.fd(), STDERR_FILENO) == STDERR_FILENO);
+        result = cli::RunStream(mode, in.fd(), output, readBuffer);
+        flushed = output.Flush();
+        POZMOD_CHECK(dup2(gStderr, STDERR_FILENO) == STDERR_FILENO);
+    }
+    POZMOD_CHECK(result.readError == 0);
+    POZMOD_CHECK(flushed);
+
+    const std::string written = out.Contents();
+    const std::vector<std::string_view> lines = InputLines(input);
+    const std::vector<std::string_view> answers = OutputLines(written);
+    POZMOD_CHECK(answers.size() == lines.size());
+
+    bool invalid = false;
+    std::string messages;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::string_view answer = answers[i];
+        if (mode == cli::Mode::Ordinary) {
+            const std::string cleaned = subr::LettersAndDigits(line);
+            POZMOD_CHECK(answer == subr::ControlNumber97(cleaned) + cleaned);
+            POZMOD_CHECK(subr::CheckReference(answer).valid());
+        } else if (mode == cli::Mode::Check) {
+            const subr::CheckResult checked = subr::CheckReference(line);
+            POZMOD_CHECK(answer == subr::DescribeCheck(checked));
+            POZMOD_CHECK((answer == "valid") == ValidByTheRule(line));
+            invalid = invalid || !checked.valid();
+        } else {
+            const std::vector<std::string_view> fields = ClassifierFields(line);
+            if (fields.size() == subr::kClassifierFields.size()) {
+                POZMOD_CHECK(answer == subr::ClassifierReference(
+                                           {fields[0], fields[1], fields[2], fields[3], fields[4]}));
+                POZMOD_CHECK(answer.size() == 20 && subr::CheckReference(answer).valid());
+            } else {
+                POZMOD_CHECK(answer.empty());
+                messages += "pozmod-cli: line " + std::to_string(i + 1) +
+                            ": expected 5 classifier codes separated by ';' or a tab, found " +
+                            std::to_string(fields.size()) + "\n";
+                invalid = true;
+            }
+        }
+    }
+    POZMOD_CHECK(result.invalid == invalid);
+    POZMOD_CHECK(err.Contents() == messages);
+    return 0;
+}
