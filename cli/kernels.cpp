@@ -106,6 +106,36 @@ constexpr std::array<ControlPair, kSumLimit> kControlBySum = [] {
     return t;
 }();
 
+// The check's weights for a reference of n <= 32 digits, control number first: the data digits
+// weigh as in DigitsControl, the two control digits in front 10 and 1, so that a valid reference
+// has a weighted sum that leaves 1 modulo 97. Zero past the n-th digit.
+constexpr std::array<std::array<std::int8_t, 32>, 33> kCheckWeights = [] {
+    std::array<std::array<std::int8_t, 32>, 33> t{};
+    for (std::size_t n = 2; n <= 32; ++n) {
+        t[n][0] = 10;
+        t[n][1] = 1;
+        for (std::size_t j = 2; j < n; ++j) {
+            t[n][j] = kWeights32[32 - n + j];
+        }
+    }
+    return t;
+}();
+
+// Whether sum leaves 1 modulo 97, by a multiplication instead of a division or a table: s is a
+// multiple of 97 exactly when s times the inverse of 97 modulo 2^32 is at most (2^32 - 1) / 97.
+constexpr std::uint32_t kInverseOf97 = [] {
+    std::uint32_t x = 97; // Newton's step doubles the correct low bits: 5 steps give 32 or more
+    for (int i = 0; i < 5; ++i) {
+        x *= 2 - 97 * x;
+    }
+    return x;
+}();
+static_assert(kInverseOf97 * 97U == 1U);
+
+constexpr bool LeavesOne(std::uint32_t sum) noexcept {
+    return (sum - 1) * kInverseOf97 <= 0xFFFFFFFFU / 97; // sum 0 wraps to 2^32 - 1: not a multiple
+}
+
 POZMOD_VECTOR_TARGET inline __m256i Load32(const void* p) noexcept {
     return _mm256_loadu_si256(static_cast<const __m256i*>(p));
 }
@@ -121,7 +151,7 @@ struct Classified {
 // every pass (a broadcast, on the shuffle port that the loop is short of); hiding their values
 // behind an empty asm statement keeps them in registers instead.
 struct Constants {
-    __m256i caseBit, lowerA, zero, nine, ten, twentySix, space, dash, ones16, controlWeights;
+    __m256i caseBit, lowerA, zero, nine, ten, twentySix, space, dash, ones16;
 };
 
 POZMOD_VECTOR_TARGET inline __m256i Opaque(__m256i v) noexcept {
@@ -130,11 +160,9 @@ POZMOD_VECTOR_TARGET inline __m256i Opaque(__m256i v) noexcept {
 }
 
 POZMOD_VECTOR_TARGET inline Constants MakeConstants() noexcept {
-    return {Opaque(_mm256_set1_epi8(0x20)), Opaque(_mm256_set1_epi8('a')),
-            Opaque(_mm256_set1_epi8('0')),  Opaque(_mm256_set1_epi8(9)),
-            Opaque(_mm256_set1_epi8(10)),   Opaque(_mm256_set1_epi8(26)),
-            Opaque(_mm256_set1_epi8(' ')),  Opaque(_mm256_set1_epi8('-')),
-            Opaque(_mm256_set1_epi16(1)),   Opaque(_mm256_set1_epi16(10 | 1 << 8))};
+    return {Opaque(_mm256_set1_epi8(0x20)), Opaque(_mm256_set1_epi8('a')), Opaque(_mm256_set1_epi8('0')),
+            Opaque(_mm256_set1_epi8(9)),    Opaque(_mm256_set1_epi8(10)),  Opaque(_mm256_set1_epi8(26)),
+            Opaque(_mm256_set1_epi8(' ')),  Opaque(_mm256_set1_epi8('-')), Opaque(_mm256_set1_epi16(1))};
 }
 
 POZMOD_VECTOR_TARGET inline Classified Classify(const Constants& k, const char* line,
@@ -283,7 +311,17 @@ POZMOD_VECTOR_TARGET std::size_t OrdinaryLinesVector(char* dst, std::string_view
 // as 97, 98 and 02. With letters, the control number of the data is computed and compared.
 // The letters' way is taken by a branch: deferring those lines as the ordinary mode does measured
 // slower here, the per-line work being larger.
-POZMOD_VECTOR_TARGET inline bool QuickValid(const Constants& k, const char* line, std::size_t size) noexcept {
+
+// Whether the digits (values 0..9) of a reference of n digits, packed at the start of `digits`,
+// with anything past them, make a valid reference whose control number is written as `control`.
+POZMOD_VECTOR_TARGET inline bool DigitsValid(const Constants& k, __m256i digits, std::size_t n,
+                                             std::uint16_t control) noexcept {
+    const __m256i weights = Load32(kCheckWeights[n].data());
+    return LeavesOne(HorizontalSum(_mm256_madd_epi16(_mm256_maddubs_epi16(digits, weights), k.ones16))) &&
+           control != ('0' | '0' << 8) && control != ('0' | '1' << 8) && control != ('9' | '9' << 8);
+}
+
+POZMOD_VECTOR_TARGET inline bool MixedValid(const Constants& k, const char* line, std::size_t size) noexcept {
     const Classified c = Classify(k, line, size);
     const __mmask32 keep = c.digit | c.letter;
     const __mmask32 data = _blsr_u32(_blsr_u32(keep));
@@ -296,18 +334,23 @@ POZMOD_VECTOR_TARGET inline bool QuickValid(const Constants& k, const char* line
     const auto n = static_cast<unsigned>(_mm_popcnt_u32(keep));
     const auto written = static_cast<std::uint16_t>(_mm256_cvtsi256_si32(tokens));
     if ((c.letter & data) == 0) {
-        // Weights of the data digits as in DigitsControl, shifted by the two control digits in
-        // front, which weigh 10 and 1.
-        const __m256i weights =
-            _mm256_mask_blend_epi8(0b11, Load32(kWeights32.data() + 32 - n), k.controlWeights);
-        const std::uint32_t sum = HorizontalSum(
-            _mm256_madd_epi16(_mm256_maddubs_epi16(_mm256_sub_epi8(tokens, k.zero), weights), k.ones16));
-        const ControlPair r = kControlBySum[sum]; // 98 - sum mod 97: "97" when the remainder is 1
-        return r.tens == '9' && r.units == '7' && written != ('0' | '0' << 8) &&
-               written != ('0' | '1' << 8) && written != ('9' | '9' << 8);
+        return DigitsValid(k, _mm256_sub_epi8(tokens, k.zero), n, written);
     }
     const ControlPair expected = LettersControl(k, _mm256_maskz_compress_epi8(~0U << 2, tokens), n - 2);
     return expected.tens == static_cast<char>(written) && expected.units == static_cast<char>(written >> 8);
+}
+
+// The references of a billing run are mostly digits alone, as the ordinary mode writes them: such
+// a line is told apart first, by one comparison, and checked on its bytes as they stand, without
+// sorting out separators and letters.
+POZMOD_VECTOR_TARGET inline bool QuickValid(const Constants& k, const char* line, std::size_t size) noexcept {
+    const __m256i x = Load32(line);
+    const __m256i digits = _mm256_sub_epi8(x, k.zero);
+    const __mmask32 inLine = _bzhi_u32(~0U, static_cast<unsigned>(size));
+    if (_mm256_mask_cmplt_epu8_mask(inLine, digits, k.ten) == inLine && size >= 2) {
+        return DigitsValid(k, digits, size, static_cast<std::uint16_t>(_mm256_cvtsi256_si32(x)));
+    }
+    return MixedValid(k, line, size);
 }
 
 POZMOD_VECTOR_TARGET QuickCheck QuickValidLinesVector(char* dst, std::string_view block) {

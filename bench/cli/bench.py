@@ -1,6 +1,7 @@
 """Measures pozmod-cli against cat and against a python3-stdnum loop; run by run.sh."""
 import os
 import random
+import resource
 import subprocess
 import sys
 import time
@@ -43,14 +44,20 @@ def generate(path, count):
 
 
 def best_time(command, stdin_path, stdout_path=os.devnull):
-    best = None
+    """The best wall time and the best CPU time (user + system) of the command over RUNS runs. On a
+    shared machine the wall time also counts waiting for the processor; the CPU time does not."""
+    best_wall = best_cpu = None
     for _ in range(RUNS):
         with open(stdin_path, "rb") as fin, open(stdout_path, "wb") as fout:
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
             start = time.perf_counter()
             subprocess.run(command, stdin=fin, stdout=fout, check=command[-1] != "--check")
-            elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return best
+            wall = time.perf_counter() - start
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
+        best_wall = wall if best_wall is None else min(best_wall, wall)
+        best_cpu = cpu if best_cpu is None else min(best_cpu, cpu)
+    return best_wall, best_cpu
 
 
 def python_compute(lines):
@@ -76,8 +83,10 @@ def best_python(function, argument):
     return best, result
 
 
-def row(name, seconds, size, lines):
-    print(f"  {name:<62} {seconds:9.3f} s {size / seconds / 1e6:9.1f} MB/s {lines / seconds / 1e6:8.2f} M lines/s")
+def row(name, seconds, size, lines, cpu=None):
+    cpu_text = f" (CPU {cpu:6.3f} s)" if cpu is not None else ""
+    print(f"  {name:<62} {seconds:9.3f} s {size / seconds / 1e6:9.1f} MB/s {lines / seconds / 1e6:8.2f} M lines/s"
+          f"{cpu_text}")
 
 
 def compare(title, command, path, name, python_loop, python_lines, python_name, counts):
@@ -86,14 +95,15 @@ def compare(title, command, path, name, python_loop, python_lines, python_name, 
     count, python_count = counts
     size = os.path.getsize(path)
     print(f"\n{title} ({' '.join(['pozmod-cli'] + command[1:])} < {name})")
-    cat = best_time(["cat"], path)
-    ours = best_time(command, path)
+    cat, cat_cpu = best_time(["cat"], path)
+    ours, ours_cpu = best_time(command, path)
     python, result = best_python(python_loop, python_lines)
     python *= count / python_count
-    row(f"cat {name} > /dev/null", cat, size, count)
-    row(f"{' '.join(['pozmod-cli'] + command[1:])} < {name} > /dev/null", ours, size, count)
+    row(f"cat {name} > /dev/null", cat, size, count, cat_cpu)
+    row(f"{' '.join(['pozmod-cli'] + command[1:])} < {name} > /dev/null", ours, size, count, ours_cpu)
     row(f"python3 stdnum {python_name} loop ({python_count} lines, scaled)", python, size, count)
-    print(f"  pozmod-cli / cat:    {100 * cat / ours:6.1f} % of cat's throughput (target >= 20 %)")
+    print(f"  pozmod-cli / cat:    {100 * cat / ours:6.1f} % of cat's throughput (target >= 20 %); "
+          f"by CPU time {100 * cat_cpu / ours_cpu:.1f} %")
     print(f"  pozmod-cli / python: {python / ours:6.1f} x the Python loop (target >= 20 x)")
     return result
 
@@ -109,7 +119,7 @@ def main():
     print(f"generated {count} data lines in {time.perf_counter() - start:.1f} s")
     subprocess.run([cli], stdin=open(data, "rb"), stdout=open(references, "wb"), check=True)
     print(f"data: {os.path.getsize(data) / 1e6:.1f} MB, references: {os.path.getsize(references) / 1e6:.1f} MB; "
-          f"best of {RUNS} runs each")
+          f"best of {RUNS} runs each, in wall time and in CPU time")
 
     with open(data) as f:
         data_lines = [next(f).rstrip("\n") for _ in range(python_count)]
