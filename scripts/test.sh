@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh test
-cmake --workflow --preset ci
-# The same tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz
-# target for a bounded time.
-cmake --workflow --preset asan
+# Every fuzz target for a bounded time, then every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and last every test of the optimised build as it ships, so that
+# the output closes with that run's summary.
 bash fuzz/run.sh 60
+cmake --workflow --preset asan
+cmake --workflow --preset ci
