@@ -9,10 +9,18 @@ namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-constexpr bool IsBlank(unsigned char c) noexcept { return c < 33; }
-constexpr bool IsDigit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
-constexpr bool IsLetter(unsigned char c) noexcept { return kAlphabet.find(static_cast<char>(c)) != kAlphabet.npos; }
-constexpr unsigned char ToUpper(unsigned char c) noexcept { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+constexpr bool IsBlank(unsigned char c) noexcept {
+    return c < 33;
+}
+constexpr bool IsDigit(unsigned char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+constexpr bool IsLetter(unsigned char c) noexcept {
+    return kAlphabet.find(static_cast<char>(c)) != kAlphabet.npos;
+}
+constexpr unsigned char ToUpper(unsigned char c) noexcept {
+    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+}
 
 // Per byte: what the byte adds to the digit string of the model 97 rule. A digit appends one
 // digit (scale 10), a letter of either case two (scale 100, value position + 9), anything else
@@ -67,6 +75,12 @@ constexpr std::uint32_t kBlockShift = PowerOf10Mod97(kBlock); // 10^64 mod 97
 // Keeps the running value below 2^56, so that acc * 100 + 99 never overflows 64 bits.
 constexpr std::uint64_t kReduceAt = std::uint64_t{1} << 56;
 
+inline void PrefetchForRead([[maybe_unused]] const unsigned char* address) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#endif
+}
+
 // Folds the bytes into the remainder one at a time; any byte is accepted.
 std::uint64_t FoldBytes(std::uint64_t acc, const unsigned char* p, std::size_t n) noexcept {
     for (std::size_t i = 0; i < n; ++i) {
@@ -84,6 +98,10 @@ std::uint32_t ExpandedRemainder(std::string_view data) noexcept {
     std::size_t n = data.size();
     std::uint64_t acc = 0;
     while (n >= kBlock) {
+        // The blocks are folded faster than the hardware's own prefetching brings a long text
+        // in from memory; asking for the data a kilobyte ahead keeps the loop fed. A prefetch
+        // never faults, so reading ahead past the end is harmless.
+        PrefetchForRead(p + 16 * kBlock);
         std::uint32_t sum = 0;
         std::uint8_t largest = 0;
         for (std::size_t i = 0; i < kBlock; ++i) {
