@@ -10,6 +10,7 @@
 
 #include "check.h"
 #include "classifiers.h"
+#include "input_lines.h"
 #include "modes.h"
 #include "output.h"
 #include "subr.h"
@@ -51,22 +52,6 @@ private:
 
 // Standard error as the program had it; the runs write theirs into a scratch file instead.
 int gStderr = -1;
-
-// The input's lines as the tool must see them: split at '\n', a last line without one included,
-// a '\r' before the line end removed.
-std::vector<std::string_view> InputLines(std::string_view input) {
-    std::vector<std::string_view> lines;
-    while (!input.empty()) {
-        const std::size_t nl = input.find('\n');
-        std::string_view line = input.substr(0, nl);
-        input.remove_prefix(nl == input.npos ? input.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::vector<std::string_view> OutputLines(std::string_view output) {
     POZMOD_CHECK(output.empty() || output.back() == '\n');

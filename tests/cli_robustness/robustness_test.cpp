@@ -6,6 +6,7 @@
 
 #include "check.h"
 #include "classifiers.h"
+#include "input_lines.h"
 #include "subr.h"
 
 #include <gtest/gtest.h>
@@ -60,22 +61,6 @@ std::vector<std::string> Args(Mode mode) {
         args.emplace_back(Name(mode));
     }
     return args;
-}
-
-// The input's lines as the program must see them: split at '\n', a last line without one
-// included, a '\r' before the line end removed.
-std::vector<std::string_view> InputLines(std::string_view input) {
-    std::vector<std::string_view> lines;
-    while (!input.empty()) {
-        const std::size_t nl = input.find('\n');
-        std::string_view line = input.substr(0, nl);
-        input.remove_prefix(nl == input.npos ? input.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 std::string Computed(std::string_view line) {
