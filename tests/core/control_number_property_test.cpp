@@ -32,7 +32,8 @@ int Mod97(const std::string& digits) {
 }
 
 std::string RandomText(std::mt19937_64& rng) {
-    static const std::string kPool = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz -/.,;\t\r\n";
+    static const std::string kPool =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz -/.,;\t\r\n";
     // Mostly short texts, some long enough to cross the library's block boundaries many times.
     std::uniform_int_distribution<int> length_kind(0, 9);
     const int kind = length_kind(rng);

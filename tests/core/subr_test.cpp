@@ -34,9 +34,9 @@ TEST(UpperCase, ChangesOnlyAsciiLowerCaseLetters) {
     } cases[] = {
         {"", ""},
         {"abc xyz", "ABC XYZ"},
-        {"aZ09-_`{", "AZ09-_`{"},           // '`' and '{' stand just outside a..z
-        {"\xe8\xe6", "\xe8\xe6"},           // Windows-1250 'č', 'ć' stay as they are
-        {"\xc4\x8d", "\xc4\x8d"},           // UTF-8 'č' stays as it is
+        {"aZ09-_`{", "AZ09-_`{"}, // '`' and '{' stand just outside a..z
+        {"\xe8\xe6", "\xe8\xe6"}, // Windows-1250 'č', 'ć' stay as they are
+        {"\xc4\x8d", "\xc4\x8d"}, // UTF-8 'č' stays as it is
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -95,8 +95,8 @@ TEST(DigitsOnly, KeepsTheDigitsInOrder) {
         {"12a-3 4", "1234"},
         {" 12 ", "12"},
         {"abc-/ ", ""},
-        {"/0:9", "09"},            // '/' and ':' stand on either side of the digits
-        {"\xb2\xb3\xd9", ""},      // superscript and other high bytes are not digits
+        {"/0:9", "09"},       // '/' and ':' stand on either side of the digits
+        {"\xb2\xb3\xd9", ""}, // superscript and other high bytes are not digits
         {"1\0002"s, "12"},
     };
     for (const auto& c : cases) {
@@ -113,9 +113,13 @@ TEST(LettersAndDigits, KeepsUpperCasedLettersAndDigitsInOrder) {
         {"", ""},
         {"ab-12 c", "AB12C"},
         {"  ,.;-/  ", ""},
-        {"\xe8" "a", "A"},               // Windows-1250 'č' is dropped, not upper-cased
-        {"\xc4\x8d" "evap", "EVAP"},     // UTF-8 'č' likewise
-        {"@AZ[`az{", "AZAZ"},            // neighbours of the alphabet stay out
+        {"\xe8"
+         "a",
+         "A"}, // Windows-1250 'č' is dropped, not upper-cased
+        {"\xc4\x8d"
+         "evap",
+         "EVAP"},             // UTF-8 'č' likewise
+        {"@AZ[`az{", "AZAZ"}, // neighbours of the alphabet stay out
         {"Poziv 97/2024-01", "POZIV97202401"},
     };
     for (const auto& c : cases) {
@@ -140,13 +144,15 @@ TEST(ControlNumber97, GivesTheModel97ControlDigits) {
         {"", "98"},
         {"   ", "98"},
         {"-/.,", "98"},
-        {"\xe8\xe6\xc4\x8d", "98"},   // accented letters count for nothing
+        {"\xe8\xe6\xc4\x8d", "98"}, // accented letters count for nothing
         {"0", "98"},
         {"00", "98"},
-        {"012345", "20"},             // leading zeros do not change the result
-        {"1-2/3 4\xe8" "5", "20"},    // neither do separators and accented letters
-        {"ZZ", "66"},                 // 3535 00: letters expand to two digits
-        {"97", "98"},                 // a multiple of 97 gives the largest control number
+        {"012345", "20"}, // leading zeros do not change the result
+        {"1-2/3 4\xe8"
+         "5",
+         "20"},       // neither do separators and accented letters
+        {"ZZ", "66"}, // 3535 00: letters expand to two digits
+        {"97", "98"}, // a multiple of 97 gives the largest control number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
