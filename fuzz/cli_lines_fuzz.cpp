@@ -88,18 +88,6 @@ bool ValidByTheRule(std::string_view reference) {
     return subr::ControlNumber97(data) == kept.substr(0, 2);
 }
 
-std::vector<std::string_view> ClassifierFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == ';' || line[i] == '\t') {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -162,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             POZMOD_CHECK((answer == "valid") == ValidByTheRule(line));
             invalid = invalid || !checked.valid();
         } else {
-            const std::vector<std::string_view> fields = ClassifierFields(line);
+            const std::vector<std::string_view> fields = ClassifierCodes(line);
             if (fields.size() == subr::kClassifierFields.size()) {
                 POZMOD_CHECK(answer == subr::ClassifierReference(
                                            {fields[0], fields[1], fields[2], fields[3], fields[4]}));

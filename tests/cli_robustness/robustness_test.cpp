@@ -87,14 +87,7 @@ Expected Expect(Mode mode, std::string_view input) {
             e.out += subr::DescribeCheck(result);
             e.status = result.valid() ? e.status : 1;
         } else {
-            std::vector<std::string_view> fields;
-            std::size_t start = 0;
-            for (std::size_t i = 0; i <= line.size(); ++i) {
-                if (i == line.size() || line[i] == ';' || line[i] == '\t') {
-                    fields.push_back(line.substr(start, i - start));
-                    start = i + 1;
-                }
-            }
+            const std::vector<std::string_view> fields = ClassifierCodes(line);
             if (fields.size() == 5) {
                 e.out += subr::ClassifierReference({fields[0], fields[1], fields[2], fields[3], fields[4]});
             } else {
