@@ -1,16 +1,15 @@
 #include "control_widgets.h"
 
 #include "form.h"
+#include "line_edit.h"
 #include "qt_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <climits>
 #include <cstdlib>
 
 namespace forms::qt {
@@ -59,9 +58,8 @@ QWidget* CreateLabel(const TControl& control, QWidget* parent) {
 
 QWidget* CreateEdit(const TEdit& edit, QWidget* parent) {
     const ControlDescription& d = edit.Description();
-    auto* line = new QLineEdit(ToQt(d.text), parent);
-    // 0 in Qt means nothing can be typed; our 0 means no limit.
-    line->setMaxLength(d.maxLength > 0 ? d.maxLength : INT_MAX);
+    auto* line = new LineEdit(ToQt(d.text), parent);
+    line->setMaxLength(d.maxLength); // 0: no limit
     line->setFocusPolicy(Qt::TabFocus); // the form gives the focus on a mouse press
     // A disabled edit shows a result to be read: its text keeps the normal colour.
     QPalette palette = line->palette();

@@ -4,10 +4,10 @@
 
 #include "placement.h"
 
+#include "line_edit.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,7 +123,7 @@ void QtBackendTest::deactivationRunsNoExitAndKeepsTheText() {
     QVERIFY(w.Deactivate());
     QVERIFY(w.Activate());
     QCOMPARE(w.Focused(), QStringLiteral("limited"));
-    QCOMPARE(w.Widget<QLineEdit>("limited")->text(), QStringLiteral("42"));
+    QCOMPARE(w.Widget<forms::qt::LineEdit>("limited")->text(), QStringLiteral("42"));
     QCOMPARE(w.events, QStringList{});
     w.Key(Qt::Key_Tab); // the exit comes with the next move inside the window
     QCOMPARE(w.events, QStringList{"limitedExit"});
@@ -148,7 +148,7 @@ void QtBackendTest::anEditEnteredOtherThanByTheMouseIsSelectedWhole() {
     QFETCH(QString, how);
     QFETCH(QString, selected);
     TestWindow& w = *window_;
-    auto* limited = w.Widget<QLineEdit>("limited");
+    auto* limited = w.Widget<forms::qt::LineEdit>("limited");
     w.Form().FindControl("limited")->SetText("12");
     w.Form().FindControl(how == QLatin1String("Shift+Tab") ? "press" : "free")->SetFocus();
     if (how == QLatin1String("Tab")) {
@@ -170,12 +170,12 @@ void QtBackendTest::typingOrPastingBeyondTheMaxLengthIsRefused() {
     TestWindow& w = *window_;
     w.Form().FindControl("limited")->SetFocus();
     w.Type(QStringLiteral("12345"));
-    QCOMPARE(w.Widget<QLineEdit>("limited")->text(), QStringLiteral("12"));
+    QCOMPARE(w.Widget<forms::qt::LineEdit>("limited")->text(), QStringLiteral("12"));
 
     QApplication::clipboard()->setText(QStringLiteral("98765"));
     w.Form().FindControl("limited")->SetText("");
     w.Key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Widget<QLineEdit>("limited")->text(), QStringLiteral("98"));
+    QCOMPARE(w.Widget<forms::qt::LineEdit>("limited")->text(), QStringLiteral("98"));
 
     // No limit means no limit, not Qt's default of 32767 or its 0 that refuses everything.
     const QString longText(40000, QLatin1Char('x'));
@@ -183,7 +183,7 @@ void QtBackendTest::typingOrPastingBeyondTheMaxLengthIsRefused() {
     w.Form().FindControl("free")->SetFocus();
     w.Key(Qt::Key_V, Qt::ControlModifier);
     w.Type(QStringLiteral("y"));
-    QCOMPARE(w.Widget<QLineEdit>("free")->text(), longText + QLatin1Char('y'));
+    QCOMPARE(w.Widget<forms::qt::LineEdit>("free")->text(), longText + QLatin1Char('y'));
 }
 
 void QtBackendTest::keyPreviewReplacesAndSwallowsCharacters() {
@@ -197,7 +197,7 @@ void QtBackendTest::keyPreviewReplacesAndSwallowsCharacters() {
     };
     w.Form().FindControl("free")->SetFocus();
     w.Type(QStringLiteral("axzb"));
-    QCOMPARE(w.Widget<QLineEdit>("free")->text(), QStringLiteral("aYb"));
+    QCOMPARE(w.Widget<forms::qt::LineEdit>("free")->text(), QStringLiteral("aYb"));
     QCOMPARE(w.events, (QStringList{"formActivate", "key97", "key120", "key122", "key98"}));
 }
 
@@ -338,7 +338,7 @@ void QtBackendTest::theMainBlockRunsTheMainFormUntilItIsClosed() {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* window = QApplication::activeWindow();
         if (window != nullptr) {
-            seen = window->findChild<QLineEdit*>("free")->text();
+            seen = window->findChild<forms::qt::LineEdit*>("free")->text();
             window->close();
         } else if (++polls > 500) {
             QApplication::quit();

@@ -1,0 +1,996 @@
+#include "line_edit.h"
+
+#include "line_edit_accessible.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace forms::qt {
+
+namespace {
+
+// Characters laid out beyond each edge of what is needed, so that a character cut by an edge
+// is shaped with its neighbours, as in the whole text.
+constexpr int kSlack = 16;
+// The room between the frame's contents and the text, as the platform's line edit keeps it.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+// Undo keeps this many steps, and no more than this many characters in all.
+constexpr std::size_t kUndoSteps = 100;
+constexpr qsizetype kUndoCharacters = 16 * 1024 * 1024;
+// Input methods see this much text on each side of the caret, not a whole pasted megabyte.
+constexpr int kSurrounding = 512;
+
+bool IsLowSurrogate(const QString& text, int i) {
+    return i > 0 && i < text.size() && text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate();
+}
+
+// A position that does not split a surrogate pair, moved towards the start.
+int SnapBack(const QString& text, int i) {
+    i = std::clamp(i, 0, static_cast<int>(text.size()));
+    return IsLowSurrogate(text, i) ? i - 1 : i;
+}
+
+// The same, moved towards the end.
+int SnapForward(const QString& text, int i) {
+    i = std::clamp(i, 0, static_cast<int>(text.size()));
+    return IsLowSurrogate(text, i) ? i + 1 : i;
+}
+
+// Control characters and line separators have no glyph worth showing; the field shows a blank.
+QString Shown(QStringView text) {
+    QString shown = text.toString();
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+            c == QChar::ObjectReplacementCharacter) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return shown;
+}
+
+// The frame as the style draws a line edit's.
+QStyleOptionFrame PanelOption(const QWidget& edit) {
+    QStyleOptionFrame panel;
+    panel.initFrom(&edit);
+    panel.rect = edit.contentsRect();
+    panel.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &edit);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    return panel;
+}
+
+// Whether a key types its text: a printable character, a formatting mark, a private-use
+// character or a whole surrogate pair. Ctrl and Ctrl+Shift chords are commands; Ctrl+Alt is
+// AltGr on some keyboards and types.
+bool Typable(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format) {
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        return false;
+    }
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+QString ActionText(const char* text, QKeySequence::StandardKey key) {
+    QString label = QCoreApplication::translate("QLineEdit", text);
+    const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+    if (!shortcut.isEmpty()) {
+        label += QLatin1Char('\t') + shortcut;
+    }
+    return label;
+}
+
+} // namespace
+
+struct LineEdit::Piece {
+    int from = 0;
+    int to = 0;
+    int preeditAt = -1; // the text position the preedit string stands at, or -1
+    int preeditLength = 0;
+    std::unique_ptr<QTextLayout> layout;
+
+    QTextLine Line() const { return layout->lineAt(0); }
+    int Index(int position) const {
+        const int i = std::clamp(position, from, to) - from;
+        return preeditAt >= 0 && position > preeditAt ? i + preeditLength : i;
+    }
+    int Position(int index) const {
+        if (preeditAt >= 0) {
+            const int at = preeditAt - from;
+            if (index > at + preeditLength) {
+                index -= preeditLength;
+            } else if (index > at) {
+                index = at;
+            }
+        }
+        return from + index;
+    }
+    qreal X(int position) const { return Line().cursorToX(Index(position)); }
+    qreal Width() const { return Line().naturalTextWidth(); }
+};
+
+LineEdit::LineEdit(const QString& text, QWidget* parent)
+    : QWidget(parent), text_(text), maxLength_(INT_MAX), cursor_(static_cast<int>(text.size())),
+      anchor_(cursor_) {
+    InstallLineEditAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setAcceptDrops(true);
+    setCursor(Qt::IBeamCursor);
+    setBackgroundRole(QPalette::Base);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+}
+
+LineEdit::~LineEdit() = default;
+
+void LineEdit::setText(const QString& text) {
+    const QString old = text_;
+    text_ = text;
+    cursor_ = anchor_ = static_cast<int>(text_.size());
+    first_ = 0;
+    offset_ = 0.0;
+    undo_.clear();
+    redo_.clear();
+    lastEdit_ = EditKind::None;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        QAccessible::updateAccessibility(&event);
+    }
+    Changed();
+}
+
+void LineEdit::setMaxLength(int length) {
+    maxLength_ = length > 0 ? length : INT_MAX;
+}
+
+void LineEdit::setCursorPosition(int position) {
+    MoveCursor(SnapBack(text_, position), false);
+}
+
+QString LineEdit::selectedText() const {
+    return text_.mid(std::min(anchor_, cursor_), selectionLength());
+}
+
+int LineEdit::selectionStart() const {
+    return hasSelectedText() ? std::min(anchor_, cursor_) : -1;
+}
+
+int LineEdit::selectionLength() const {
+    return std::abs(cursor_ - anchor_);
+}
+
+void LineEdit::setSelection(int start, int length) {
+    const int size = static_cast<int>(text_.size());
+    if (start < 0 || start > size) {
+        return;
+    }
+    const int end = SnapBack(text_, static_cast<int>(std::clamp<qint64>(qint64(start) + length, 0, size)));
+    anchor_ = SnapBack(text_, start);
+    cursor_ = end;
+    lastEdit_ = EditKind::None;
+    SelectionChanged();
+}
+
+void LineEdit::selectAll() {
+    anchor_ = 0;
+    cursor_ = static_cast<int>(text_.size());
+    lastEdit_ = EditKind::None;
+    SelectionChanged();
+}
+
+void LineEdit::deselect() {
+    if (hasSelectedText()) {
+        anchor_ = cursor_;
+        SelectionChanged();
+    }
+}
+
+void LineEdit::insert(const QString& text) {
+    Insert(text, EditKind::Other);
+}
+
+void LineEdit::Insert(const QString& text, EditKind kind) {
+    const int from = std::min(anchor_, cursor_);
+    const int to = std::max(anchor_, cursor_);
+    const qint64 kept = text_.size() - (to - from);
+    const qint64 room = std::max<qint64>(0, qint64(maxLength_) - kept);
+    QString taken = text.left(static_cast<qsizetype>(std::min<qint64>(room, text.size())));
+    if (!taken.isEmpty() && taken.back().isHighSurrogate() && taken.size() < text.size()) {
+        taken.chop(1); // half a character is no character
+    }
+    if (taken.isEmpty() && from == to) {
+        return;
+    }
+    Replace(from, to, taken, kind);
+}
+
+void LineEdit::backspace() {
+    if (hasSelectedText()) {
+        RemoveSelection(EditKind::Deleting);
+    } else if (cursor_ > 0) {
+        // One character back, not a whole cluster: a mark typed by mistake goes, its letter stays.
+        Replace(SnapBack(text_, cursor_ - 1), cursor_, QString(), EditKind::Deleting);
+    }
+}
+
+void LineEdit::del() {
+    if (hasSelectedText()) {
+        RemoveSelection(EditKind::Deleting);
+    } else if (cursor_ < text_.size()) {
+        Replace(cursor_, NextCursorPosition(cursor_, false), QString(), EditKind::Deleting);
+    }
+}
+
+void LineEdit::cut() {
+    if (hasSelectedText()) {
+        copy();
+        RemoveSelection(EditKind::Other);
+    }
+}
+
+void LineEdit::copy() const {
+    if (hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Clipboard);
+    }
+}
+
+void LineEdit::paste() {
+    const QString clip = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (!clip.isEmpty() || hasSelectedText()) {
+        Insert(clip, EditKind::Other);
+    }
+}
+
+void LineEdit::undo() {
+    if (undo_.empty()) {
+        return;
+    }
+    redo_.push_back({text_, cursor_, anchor_});
+    const QString old = text_;
+    text_ = undo_.back().text;
+    cursor_ = undo_.back().cursor;
+    anchor_ = undo_.back().anchor;
+    undo_.pop_back();
+    lastEdit_ = EditKind::None;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        QAccessible::updateAccessibility(&event);
+    }
+    Changed();
+}
+
+void LineEdit::redo() {
+    if (redo_.empty()) {
+        return;
+    }
+    undo_.push_back({text_, cursor_, anchor_});
+    const QString old = text_;
+    const Snapshot& next = redo_.back();
+    text_ = next.text;
+    // Redo puts the caret after the change again, as it stood when the change was made.
+    cursor_ = next.cursor;
+    anchor_ = next.anchor;
+    redo_.pop_back();
+    lastEdit_ = EditKind::None;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        QAccessible::updateAccessibility(&event);
+    }
+    Changed();
+}
+
+void LineEdit::RemoveSelection(EditKind kind) {
+    Replace(std::min(anchor_, cursor_), std::max(anchor_, cursor_), QString(), kind);
+}
+
+// A run of typing, or of deleting, is undone as one step; anything else is a step of its own.
+void LineEdit::Remember(EditKind kind) {
+    if (kind == lastEdit_ && kind != EditKind::Other) {
+        return;
+    }
+    undo_.push_back({text_, cursor_, anchor_});
+    qsizetype characters = 0;
+    for (const Snapshot& s : undo_) {
+        characters += s.text.size();
+    }
+    std::size_t drop = 0;
+    while (drop + 1 < undo_.size() && (undo_.size() - drop > kUndoSteps || characters > kUndoCharacters)) {
+        characters -= undo_[drop].text.size();
+        ++drop;
+    }
+    undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
+    lastEdit_ = kind;
+}
+
+void LineEdit::Replace(int from, int to, const QString& with, EditKind kind) {
+    Remember(kind);
+    redo_.clear();
+    const QString removed = QAccessible::isActive() ? text_.mid(from, to - from) : QString();
+    text_.replace(from, to - from, with);
+    cursor_ = anchor_ = from + static_cast<int>(with.size());
+    if (QAccessible::isActive()) {
+        if (!removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, from, removed);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (!with.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, from, with);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    Changed();
+}
+
+void LineEdit::MoveCursor(int position, bool extend) {
+    position = std::clamp(position, 0, static_cast<int>(text_.size()));
+    lastEdit_ = EditKind::None;
+    if (position == cursor_ && (extend || anchor_ == cursor_)) {
+        return;
+    }
+    cursor_ = position;
+    if (!extend) {
+        anchor_ = cursor_;
+    }
+    SelectionChanged();
+}
+
+void LineEdit::Changed() {
+    EnsureCursorVisible();
+    RestartBlink();
+    updateMicroFocus();
+    update();
+}
+
+void LineEdit::SelectionChanged() {
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent cursorEvent(this, cursor_);
+        QAccessible::updateAccessibility(&cursorEvent);
+        QAccessibleTextSelectionEvent selectionEvent(this, std::min(anchor_, cursor_),
+                                                     std::max(anchor_, cursor_));
+        QAccessible::updateAccessibility(&selectionEvent);
+    }
+    Changed();
+}
+
+// ----------------------------------------------------------------------------------------------
+// Layout of the part on show.
+
+LineEdit::Piece LineEdit::Lay(int from, int to, bool withPreedit) const {
+    Piece piece;
+    piece.from = SnapBack(text_, from);
+    piece.to = SnapForward(text_, to);
+    QString shown = Shown(QStringView(text_).mid(piece.from, piece.to - piece.from));
+    QList<QTextLayout::FormatRange> formats;
+    if (withPreedit && !preedit_.isEmpty() && cursor_ >= piece.from && cursor_ <= piece.to) {
+        piece.preeditAt = cursor_;
+        piece.preeditLength = static_cast<int>(preedit_.size());
+        shown.insert(cursor_ - piece.from, Shown(preedit_));
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        formats.append({cursor_ - piece.from, piece.preeditLength, underline});
+    }
+    piece.layout = std::make_unique<QTextLayout>(shown, font(), const_cast<LineEdit*>(this));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(layoutDirection());
+    piece.layout->setTextOption(option);
+    piece.layout->setFormats(formats);
+    piece.layout->setCacheEnabled(true);
+    piece.layout->beginLayout();
+    piece.layout->createLine();
+    piece.layout->endLayout();
+    return piece;
+}
+
+LineEdit::Piece LineEdit::LayBack(int position, qreal width) const {
+    const int average = std::max(1, fontMetrics().averageCharWidth());
+    int reach = std::max(32, static_cast<int>(width) / average * 2);
+    for (;;) {
+        const int from = SnapBack(text_, position - reach - kSlack);
+        Piece piece = Lay(from, position + kSlack, true);
+        const int measuredFrom = std::min(position, from + kSlack);
+        if (from == 0 || piece.X(position) - piece.X(measuredFrom) >= width) {
+            return piece;
+        }
+        reach *= 2;
+    }
+}
+
+LineEdit::Piece LineEdit::LayVisible() const {
+    const qreal width = contentsArea().width();
+    const int size = static_cast<int>(text_.size());
+    const int average = std::max(1, fontMetrics().averageCharWidth());
+    int reach = std::max(32, static_cast<int>(width) / average * 2);
+    for (;;) {
+        const int to = static_cast<int>(std::min<qint64>(size, qint64(first_) + reach + kSlack));
+        Piece piece = Lay(first_ - kSlack, to, true);
+        const int measuredTo = std::max(first_, to - kSlack);
+        if (to >= size || piece.X(measuredTo) - ViewX(piece) >= width) {
+            return piece;
+        }
+        reach *= 2;
+    }
+}
+
+qreal LineEdit::ViewX(const Piece& piece) const {
+    return piece.X(first_) + offset_;
+}
+
+int LineEdit::TextTop() const {
+    const QRect area = contentsArea();
+    return area.top() + (area.height() - fontMetrics().height() + 1) / 2;
+}
+
+int LineEdit::CursorWidth() const {
+    return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+}
+
+QRect LineEdit::contentsArea() const {
+    const QStyleOptionFrame panel = PanelOption(*this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return contents.adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+}
+
+// Keeps the caret in view, scrolling as little as it takes, and lets no room go unused at the
+// end while text is scrolled out at the start.
+void LineEdit::EnsureCursorVisible() {
+    const int size = static_cast<int>(text_.size());
+    first_ = SnapBack(text_, std::min(first_, size));
+    const qreal width = contentsArea().width() - CursorWidth();
+    if (width <= 0 || size == 0) {
+        first_ = std::min(cursor_, size);
+        offset_ = 0.0;
+        return;
+    }
+    if (cursor_ < first_ || (cursor_ == first_ && offset_ > 0.0 && preedit_.isEmpty())) {
+        first_ = cursor_;
+        offset_ = 0.0;
+        return;
+    }
+    const auto scrollTo = [this](const Piece& piece, qreal left) {
+        if (left <= piece.X(piece.from) && piece.from == 0) {
+            first_ = 0;
+            offset_ = 0.0;
+            return;
+        }
+        const int index = piece.Line().xToCursor(left, QTextLine::CursorOnCharacter);
+        first_ = std::max(piece.from, piece.Position(index));
+        offset_ = std::max(0.0, left - piece.X(first_));
+    };
+    {
+        const Piece piece = LayBack(cursor_, width);
+        const qreal caret =
+            piece.Line().cursorToX(piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_));
+        if (first_ < piece.from || caret - ViewX(piece) > width) {
+            scrollTo(piece, caret - width);
+            return;
+        }
+    }
+    if (first_ > 0 || offset_ > 0.0) {
+        const Piece piece = LayBack(size, width);
+        const qreal end =
+            piece.Line().cursorToX(piece.Index(size) + (piece.preeditAt == size ? piece.preeditLength : 0));
+        if (first_ >= piece.from && end - ViewX(piece) < width) {
+            scrollTo(piece, end - width);
+        }
+    }
+}
+
+int LineEdit::NextCursorPosition(int position, bool words) const {
+    const int size = static_cast<int>(text_.size());
+    for (int reach = 64;; reach *= 2) {
+        const int from = SnapBack(text_, position - kSlack);
+        const int to = static_cast<int>(std::min<qint64>(size, qint64(position) + reach));
+        const Piece piece = Lay(from, to, false);
+        const int next = piece.Position(piece.layout->nextCursorPosition(
+            piece.Index(position), words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters));
+        if (piece.to >= size || next < piece.to - kSlack) {
+            return next;
+        }
+    }
+}
+
+int LineEdit::PreviousCursorPosition(int position, bool words) const {
+    for (int reach = 64;; reach *= 2) {
+        const int from = SnapBack(text_, position - reach);
+        const Piece piece = Lay(from, position + kSlack, false);
+        const int previous = piece.Position(piece.layout->previousCursorPosition(
+            piece.Index(position), words ? QTextLayout::SkipWords : QTextLayout::SkipCharacters));
+        if (piece.from == 0 || previous > piece.from + kSlack) {
+            return previous;
+        }
+    }
+}
+
+int LineEdit::PositionAtX(int x) const {
+    const Piece piece = LayVisible();
+    const qreal at = x - contentsArea().left() + ViewX(piece);
+    return piece.Position(piece.Line().xToCursor(at, QTextLine::CursorBetweenCharacters));
+}
+
+int LineEdit::positionAt(QPoint point) const {
+    const QRect area = contentsArea();
+    if (!area.contains(point)) {
+        return -1;
+    }
+    const Piece piece = LayVisible();
+    const qreal at = point.x() - area.left() + ViewX(piece);
+    if (at < 0 || at > piece.Width()) {
+        return -1;
+    }
+    const int position = piece.Position(piece.Line().xToCursor(at, QTextLine::CursorOnCharacter));
+    return position < text_.size() ? position : -1;
+}
+
+QRect LineEdit::characterRect(int position) const {
+    if (position < 0 || position >= text_.size()) {
+        return QRect();
+    }
+    const Piece piece = LayVisible();
+    if (position < piece.from || position >= piece.to) {
+        return QRect(); // out of view
+    }
+    const QRect area = contentsArea();
+    const qreal left = area.left() + piece.X(position) - ViewX(piece);
+    const qreal right = area.left() + piece.X(SnapForward(text_, position + 1)) - ViewX(piece);
+    return QRectF(std::min(left, right), TextTop(), std::abs(right - left), fontMetrics().height()).toRect();
+}
+
+void LineEdit::SelectWordAt(int position) {
+    const int next = NextCursorPosition(position, true);
+    const int start = PreviousCursorPosition(next, true);
+    int end = next;
+    while (end > position && text_.at(end - 1).isSpace()) {
+        --end;
+    }
+    MoveCursor(start, false);
+    MoveCursor(end, true);
+}
+
+// ----------------------------------------------------------------------------------------------
+// Painting.
+
+void LineEdit::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QStyleOptionFrame panel = PanelOption(*this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    const QRect area = contentsArea();
+    painter.setClipRect(area);
+    const Piece piece = LayVisible();
+    const QPointF origin(area.left() - ViewX(piece), TextTop());
+    const QPalette& colours = palette();
+    painter.setPen(colours.color(QPalette::Text));
+
+    QList<QTextLayout::FormatRange> selections;
+    if (hasSelectedText()) {
+        const int from = std::max(std::min(anchor_, cursor_), piece.from);
+        const int to = std::min(std::max(anchor_, cursor_), piece.to);
+        if (from < to) {
+            QTextLayout::FormatRange range;
+            range.start = piece.Index(from);
+            range.length = piece.Index(to) - range.start;
+            range.format.setBackground(colours.brush(QPalette::Highlight));
+            range.format.setForeground(colours.brush(QPalette::HighlightedText));
+            selections.append(range);
+        }
+    }
+    piece.layout->draw(&painter, origin, selections, area);
+
+    const bool caret =
+        hasFocus() && caretShown_ &&
+        (!hasSelectedText() || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this));
+    if (caret && isEnabled()) {
+        const int index = piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_);
+        piece.layout->drawCursor(&painter, origin, index, CursorWidth());
+    }
+    if (dropCursor_ >= 0 && dropCursor_ >= piece.from && dropCursor_ <= piece.to) {
+        piece.layout->drawCursor(&painter, origin, piece.Index(dropCursor_), CursorWidth());
+    }
+}
+
+// ----------------------------------------------------------------------------------------------
+// Keys, input methods, mouse, focus.
+
+bool LineEdit::HandleKey(const QKeyEvent& event) {
+    const auto is = [&event](QKeySequence::StandardKey key) { return event.matches(key); };
+    if (is(QKeySequence::Undo)) {
+        undo();
+    } else if (is(QKeySequence::Redo)) {
+        redo();
+    } else if (is(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (is(QKeySequence::Copy)) {
+        copy();
+    } else if (is(QKeySequence::Paste)) {
+        paste();
+    } else if (is(QKeySequence::Cut)) {
+        cut();
+    } else if (is(QKeySequence::DeleteEndOfLine)) {
+        MoveCursor(static_cast<int>(text_.size()), true);
+        cut();
+    } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfBlock)) {
+        MoveCursor(0, false);
+    } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::MoveToEndOfBlock)) {
+        MoveCursor(static_cast<int>(text_.size()), false);
+    } else if (is(QKeySequence::SelectStartOfLine) || is(QKeySequence::SelectStartOfBlock)) {
+        MoveCursor(0, true);
+    } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
+        MoveCursor(static_cast<int>(text_.size()), true);
+    } else if (is(QKeySequence::MoveToNextChar)) {
+        MoveCursor(hasSelectedText() ? std::max(anchor_, cursor_) : NextCursorPosition(cursor_, false),
+                   false);
+    } else if (is(QKeySequence::MoveToPreviousChar)) {
+        MoveCursor(hasSelectedText() ? std::min(anchor_, cursor_) : PreviousCursorPosition(cursor_, false),
+                   false);
+    } else if (is(QKeySequence::SelectNextChar)) {
+        MoveCursor(NextCursorPosition(cursor_, false), true);
+    } else if (is(QKeySequence::SelectPreviousChar)) {
+        MoveCursor(PreviousCursorPosition(cursor_, false), true);
+    } else if (is(QKeySequence::MoveToNextWord)) {
+        MoveCursor(NextCursorPosition(cursor_, true), false);
+    } else if (is(QKeySequence::MoveToPreviousWord)) {
+        MoveCursor(PreviousCursorPosition(cursor_, true), false);
+    } else if (is(QKeySequence::SelectNextWord)) {
+        MoveCursor(NextCursorPosition(cursor_, true), true);
+    } else if (is(QKeySequence::SelectPreviousWord)) {
+        MoveCursor(PreviousCursorPosition(cursor_, true), true);
+    } else if (is(QKeySequence::Delete)) {
+        del();
+    } else if (is(QKeySequence::DeleteEndOfWord)) {
+        MoveCursor(NextCursorPosition(cursor_, true), true);
+        del();
+    } else if (is(QKeySequence::DeleteStartOfWord)) {
+        MoveCursor(PreviousCursorPosition(cursor_, true), true);
+        del();
+    } else if (event.key() == Qt::Key_Backspace && (event.modifiers() & Qt::ControlModifier) == 0) {
+        backspace();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
+        event->ignore(); // for the window to decide
+        return;
+    }
+    if (HandleKey(*event)) {
+        event->accept();
+        return;
+    }
+    if (Typable(*event)) {
+        Insert(event->text(), EditKind::Typing);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool LineEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Editing keys belong to the field, not to a shortcut of the window that happens to match.
+        auto* key = static_cast<QKeyEvent*>(event);
+        static constexpr QKeySequence::StandardKey kEditing[] = {QKeySequence::Copy,
+                                                                 QKeySequence::Paste,
+                                                                 QKeySequence::Cut,
+                                                                 QKeySequence::Undo,
+                                                                 QKeySequence::Redo,
+                                                                 QKeySequence::SelectAll,
+                                                                 QKeySequence::Delete,
+                                                                 QKeySequence::MoveToNextWord,
+                                                                 QKeySequence::MoveToPreviousWord,
+                                                                 QKeySequence::SelectNextWord,
+                                                                 QKeySequence::SelectPreviousWord,
+                                                                 QKeySequence::DeleteStartOfWord,
+                                                                 QKeySequence::DeleteEndOfWord,
+                                                                 QKeySequence::MoveToStartOfLine,
+                                                                 QKeySequence::MoveToEndOfLine,
+                                                                 QKeySequence::SelectStartOfLine,
+                                                                 QKeySequence::SelectEndOfLine};
+        const bool editing = std::any_of(std::begin(kEditing), std::end(kEditing),
+                                         [key](QKeySequence::StandardKey k) { return key->matches(k); });
+        const int code = key->key();
+        if (editing || Typable(*key) || code == Qt::Key_Home || code == Qt::Key_End ||
+            code == Qt::Key_Backspace || code == Qt::Key_Left || code == Qt::Key_Right) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    const int size = static_cast<int>(text_.size());
+    if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+        // The input method replaces text around the caret (a correction, or its own selection).
+        const int from = SnapBack(text_, static_cast<int>(std::clamp<qint64>(
+                                             qint64(cursor_) + event->replacementStart(), 0, size)));
+        const int to = SnapForward(text_, static_cast<int>(std::clamp<qint64>(
+                                              qint64(from) + event->replacementLength(), from, size)));
+        anchor_ = from;
+        cursor_ = to;
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        Insert(event->commitString(), EditKind::Other);
+    }
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = std::clamp(attribute.start, 0, static_cast<int>(preedit_.size()));
+        } else if (attribute.type == QInputMethodEvent::Selection && preedit_.isEmpty()) {
+            const int anchor =
+                SnapBack(text_, std::clamp(attribute.start, 0, static_cast<int>(text_.size())));
+            const int caret = SnapBack(
+                text_, std::clamp(attribute.start + attribute.length, 0, static_cast<int>(text_.size())));
+            anchor_ = anchor;
+            cursor_ = caret;
+        }
+    }
+    Changed();
+    event->accept();
+}
+
+QVariant LineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const int from = SnapBack(text_, cursor_ - kSurrounding);
+    const int to = SnapForward(text_, cursor_ + kSurrounding);
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled();
+    case Qt::ImCursorRectangle: {
+        const Piece piece = LayVisible();
+        const QRect area = contentsArea();
+        const qreal x =
+            area.left() +
+            piece.Line().cursorToX(piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_)) -
+            ViewX(piece);
+        return QRect(static_cast<int>(x), TextTop(), CursorWidth(), fontMetrics().height());
+    }
+    case Qt::ImAnchorRectangle: {
+        const Piece piece = LayVisible();
+        const QRect area = contentsArea();
+        const qreal x = area.left() + piece.X(anchor_) - ViewX(piece);
+        return QRect(static_cast<int>(x), TextTop(), CursorWidth(), fontMetrics().height());
+    }
+    case Qt::ImFont:
+        return font();
+    case Qt::ImAbsolutePosition:
+        return cursor_;
+    case Qt::ImCursorPosition:
+        return cursor_ - from;
+    case Qt::ImAnchorPosition:
+        return std::clamp(anchor_, from, to) - from;
+    case Qt::ImSurroundingText:
+        return text_.mid(from, to - from);
+    case Qt::ImTextBeforeCursor:
+        return text_.mid(from, cursor_ - from);
+    case Qt::ImTextAfterCursor:
+        return text_.mid(cursor_, to - cursor_);
+    case Qt::ImCurrentSelection:
+        return selectedText();
+    case Qt::ImMaximumTextLength:
+        return maxLength_ == INT_MAX ? QVariant() : QVariant(maxLength_);
+    case Qt::ImReadOnly:
+        return false;
+    case Qt::ImHints:
+        return static_cast<int>(inputMethodHints());
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void LineEdit::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton && tripleClick_.isActive() &&
+        (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        return;
+    }
+    MoveCursor(PositionAtX(at.x()), (event->modifiers() & Qt::ShiftModifier) != 0);
+    selecting_ = event->button() == Qt::LeftButton;
+}
+
+void LineEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (selecting_ && (event->buttons() & Qt::LeftButton) != 0) {
+        MoveCursor(PositionAtX(event->position().toPoint().x()), true);
+    }
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
+        if (clipboard->supportsSelection() && hasSelectedText()) {
+            clipboard->setText(selectedText(), QClipboard::Selection);
+        }
+    } else if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        deselect();
+        Insert(clipboard->text(QClipboard::Selection), EditKind::Other);
+    }
+}
+
+void LineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    SelectWordAt(PositionAtX(at.x()));
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt_ = at;
+}
+
+void LineEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason) &&
+        !hasSelectedText()) {
+        selectAll();
+    }
+    RestartBlink();
+    update();
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        deselect();
+    }
+    blink_.stop();
+    update();
+}
+
+void LineEdit::RestartBlink() {
+    caretShown_ = true;
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && flash >= 2) {
+        blink_.start(flash / 2, this);
+    } else {
+        blink_.stop();
+    }
+}
+
+void LineEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        update();
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool enabled = isEnabled();
+    const auto add = [menu](const QString& label, bool on, auto&& act) {
+        QAction* action = menu->addAction(label);
+        action->setEnabled(on);
+        QObject::connect(action, &QAction::triggered, menu, act);
+        return action;
+    };
+    add(ActionText("&Undo", QKeySequence::Undo), enabled && isUndoAvailable(), [this] { undo(); });
+    add(ActionText("&Redo", QKeySequence::Redo), enabled && isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add(ActionText("Cu&t", QKeySequence::Cut), enabled && hasSelectedText(), [this] { cut(); });
+    add(ActionText("&Copy", QKeySequence::Copy), hasSelectedText(), [this] { copy(); });
+    add(ActionText("&Paste", QKeySequence::Paste),
+        enabled && !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty(), [this] { paste(); });
+    add(QCoreApplication::translate("QLineEdit", "Delete"), enabled && hasSelectedText(), [this] { del(); });
+    menu->addSeparator();
+    add(ActionText("Select All", QKeySequence::SelectAll),
+        !text_.isEmpty() && selectionLength() != text_.size(), [this] { selectAll(); });
+    menu->popup(event->globalPos());
+}
+
+void LineEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (isEnabled() && event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    }
+}
+
+void LineEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (isEnabled() && event->mimeData()->hasText()) {
+        dropCursor_ = PositionAtX(event->position().toPoint().x());
+        event->acceptProposedAction();
+        update();
+    }
+}
+
+void LineEdit::dropEvent(QDropEvent* event) {
+    const int at = PositionAtX(event->position().toPoint().x());
+    dropCursor_ = -1;
+    if (!isEnabled() || !event->mimeData()->hasText()) {
+        update();
+        return;
+    }
+    MoveCursor(at, false);
+    Insert(event->mimeData()->text(), EditKind::Other);
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void LineEdit::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        EnsureCursorVisible();
+        update();
+        break;
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void LineEdit::resizeEvent(QResizeEvent* event) {
+    EnsureCursorVisible();
+    QWidget::resizeEvent(event);
+}
+
+QSize LineEdit::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+    const QStyleOptionFrame panel = PanelOption(*this);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(width, height), this);
+}
+
+QSize LineEdit::minimumSizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + 2 * kVerticalMargin;
+    const int width = metrics.maxWidth() + 2 * kHorizontalMargin;
+    const QStyleOptionFrame panel = PanelOption(*this);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, QSize(width, height), this);
+}
+
+} // namespace forms::qt
