@@ -59,11 +59,14 @@ int SnapForward(const QString& text, int i) {
 }
 
 // Control characters and line separators have no glyph worth showing; the field shows a blank.
-QString Shown(QStringView text) {
+// The caret moves over the same blanks, as in the platform's line edit, with a tab kept as it
+// is: a mark after a tab is a character of its own. (On screen a tab is a blank too: its width
+// would change as the text scrolls.)
+QString Shown(QStringView text, bool blankTabs) {
     QString shown = text.toString();
     for (QChar& c : shown) {
-        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-            c == QChar::ObjectReplacementCharacter) {
+        if ((c.unicode() < 0x20 && (blankTabs || c != QLatin1Char('\t'))) || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
             c = QLatin1Char(' ');
         }
     }
@@ -145,7 +148,6 @@ LineEdit::LineEdit(const QString& text, QWidget* parent)
     InstallLineEditAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
-    setAttribute(Qt::WA_KeyCompression);
     setAcceptDrops(true);
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
@@ -155,13 +157,20 @@ LineEdit::LineEdit(const QString& text, QWidget* parent)
 LineEdit::~LineEdit() = default;
 
 void LineEdit::setText(const QString& text) {
-    const QString old = text_;
-    text_ = text;
-    cursor_ = anchor_ = static_cast<int>(text_.size());
     first_ = 0;
     offset_ = 0.0;
     undo_.clear();
     redo_.clear();
+    const int end = static_cast<int>(text.size());
+    SetWhole(text, end, end);
+}
+
+// The whole text replaced at once: by the program, or by undo and redo.
+void LineEdit::SetWhole(const QString& text, int cursor, int anchor) {
+    const QString old = text_;
+    text_ = text;
+    cursor_ = cursor;
+    anchor_ = anchor;
     lastEdit_ = EditKind::None;
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, text_);
@@ -195,18 +204,22 @@ void LineEdit::setSelection(int start, int length) {
     if (start < 0 || start > size) {
         return;
     }
-    const int end = SnapBack(text_, static_cast<int>(std::clamp<qint64>(qint64(start) + length, 0, size)));
-    anchor_ = SnapBack(text_, start);
-    cursor_ = end;
-    lastEdit_ = EditKind::None;
-    SelectionChanged();
+    Select(SnapBack(text_, start),
+           SnapBack(text_, static_cast<int>(std::clamp<qint64>(qint64(start) + length, 0, size))));
 }
 
 void LineEdit::selectAll() {
-    anchor_ = 0;
-    cursor_ = static_cast<int>(text_.size());
-    lastEdit_ = EditKind::None;
-    SelectionChanged();
+    Select(0, static_cast<int>(text_.size()));
+}
+
+// A new selection ends a run of typing, as a move of the caret does.
+void LineEdit::Select(int anchor, int cursor) {
+    if (anchor != anchor_ || cursor != cursor_) {
+        anchor_ = anchor;
+        cursor_ = cursor;
+        lastEdit_ = EditKind::None;
+        SelectionChanged();
+    }
 }
 
 void LineEdit::deselect() {
@@ -217,7 +230,7 @@ void LineEdit::deselect() {
 }
 
 void LineEdit::insert(const QString& text) {
-    Insert(text, EditKind::Other);
+    Insert(text, EditKind::Alone);
 }
 
 void LineEdit::Insert(const QString& text, EditKind kind) {
@@ -237,25 +250,25 @@ void LineEdit::Insert(const QString& text, EditKind kind) {
 
 void LineEdit::backspace() {
     if (hasSelectedText()) {
-        RemoveSelection(EditKind::Deleting);
+        RemoveSelection();
     } else if (cursor_ > 0) {
         // One character back, not a whole cluster: a mark typed by mistake goes, its letter stays.
-        Replace(SnapBack(text_, cursor_ - 1), cursor_, QString(), EditKind::Deleting);
+        Replace(SnapBack(text_, cursor_ - 1), cursor_, QString(), EditKind::Backspace);
     }
 }
 
 void LineEdit::del() {
     if (hasSelectedText()) {
-        RemoveSelection(EditKind::Deleting);
+        RemoveSelection();
     } else if (cursor_ < text_.size()) {
-        Replace(cursor_, NextCursorPosition(cursor_, false), QString(), EditKind::Deleting);
+        Replace(cursor_, NextCursorPosition(cursor_, false), QString(), EditKind::Delete);
     }
 }
 
 void LineEdit::cut() {
     if (hasSelectedText()) {
         copy();
-        RemoveSelection(EditKind::Other);
+        RemoveSelection();
     }
 }
 
@@ -268,7 +281,7 @@ void LineEdit::copy() const {
 void LineEdit::paste() {
     const QString clip = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     if (!clip.isEmpty() || hasSelectedText()) {
-        Insert(clip, EditKind::Other);
+        Insert(clip, EditKind::Alone);
     }
 }
 
@@ -276,52 +289,53 @@ void LineEdit::undo() {
     if (undo_.empty()) {
         return;
     }
-    redo_.push_back({text_, cursor_, anchor_});
-    const QString old = text_;
-    text_ = undo_.back().text;
-    cursor_ = undo_.back().cursor;
-    anchor_ = undo_.back().anchor;
+    const Step step = std::move(undo_.back());
     undo_.pop_back();
-    lastEdit_ = EditKind::None;
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, text_);
-        QAccessible::updateAccessibility(&event);
-    }
-    Changed();
+    redo_.push_back(
+        {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated});
+    // Typing on continues the step before, unless a move of the caret, a new selection or a
+    // paste ended it, before or after the step undone.
+    const bool separated = lastEdit_ == EditKind::None || step.separated || undo_.empty();
+    const EditKind continued = separated ? EditKind::None : undo_.back().kind;
+    SetWhole(step.text, step.cursor, step.anchor);
+    lastEdit_ = continued;
 }
 
 void LineEdit::redo() {
     if (redo_.empty()) {
         return;
     }
-    undo_.push_back({text_, cursor_, anchor_});
-    const QString old = text_;
-    const Snapshot& next = redo_.back();
-    text_ = next.text;
-    // Redo puts the caret after the change again, as it stood when the change was made.
-    cursor_ = next.cursor;
-    anchor_ = next.anchor;
+    const Step step = std::move(redo_.back());
     redo_.pop_back();
-    lastEdit_ = EditKind::None;
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, text_);
-        QAccessible::updateAccessibility(&event);
-    }
-    Changed();
+    undo_.push_back(
+        {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated});
+    SetWhole(step.text, step.cursor, step.anchor);
 }
 
-void LineEdit::RemoveSelection(EditKind kind) {
-    Replace(std::min(anchor_, cursor_), std::max(anchor_, cursor_), QString(), kind);
-}
-
-// A run of typing, or of deleting, is undone as one step; anything else is a step of its own.
-void LineEdit::Remember(EditKind kind) {
-    if (kind == lastEdit_ && kind != EditKind::Other) {
+void LineEdit::RemoveSelection() {
+    if (!hasSelectedText()) {
         return;
     }
-    undo_.push_back({text_, cursor_, anchor_});
+    Replace(std::min(anchor_, cursor_), std::max(anchor_, cursor_), QString(), EditKind::Selection);
+}
+
+// Undo goes back by steps as users know them from the platform's line edit: a run of typing,
+// of Backspace or of Delete between two moves of the caret is one step, and so is a removed
+// selection with what is typed or deleted right after it; a paste or a drop is a step alone.
+void LineEdit::Remember(EditKind kind, bool replacesSelection) {
+    const bool keyed = kind == EditKind::Typing || kind == EditKind::Backspace || kind == EditKind::Delete;
+    const bool continues =
+        keyed && !replacesSelection && (lastEdit_ == kind || lastEdit_ == EditKind::Selection);
+    const bool keyedBefore =
+        lastEdit_ == EditKind::Typing || lastEdit_ == EditKind::Backspace || lastEdit_ == EditKind::Delete;
+    const bool separated = !(keyed && keyedBefore && !replacesSelection);
+    lastEdit_ = kind;
+    if (continues) {
+        return;
+    }
+    undo_.push_back({text_, cursor_, anchor_, cursor_, anchor_, kind, separated});
     qsizetype characters = 0;
-    for (const Snapshot& s : undo_) {
+    for (const Step& s : undo_) {
         characters += s.text.size();
     }
     std::size_t drop = 0;
@@ -330,15 +344,16 @@ void LineEdit::Remember(EditKind kind) {
         ++drop;
     }
     undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
-    lastEdit_ = kind;
 }
 
 void LineEdit::Replace(int from, int to, const QString& with, EditKind kind) {
-    Remember(kind);
+    Remember(kind, hasSelectedText());
     redo_.clear();
     const QString removed = QAccessible::isActive() ? text_.mid(from, to - from) : QString();
     text_.replace(from, to - from, with);
     cursor_ = anchor_ = from + static_cast<int>(with.size());
+    undo_.back().otherCursor = undo_.back().otherAnchor = cursor_;
+    undo_.back().kind = kind;
     if (QAccessible::isActive()) {
         if (!removed.isEmpty()) {
             QAccessibleTextRemoveEvent event(this, from, removed);
@@ -354,10 +369,10 @@ void LineEdit::Replace(int from, int to, const QString& with, EditKind kind) {
 
 void LineEdit::MoveCursor(int position, bool extend) {
     position = std::clamp(position, 0, static_cast<int>(text_.size()));
-    lastEdit_ = EditKind::None;
     if (position == cursor_ && (extend || anchor_ == cursor_)) {
         return;
     }
+    lastEdit_ = EditKind::None;
     cursor_ = position;
     if (!extend) {
         anchor_ = cursor_;
@@ -386,16 +401,16 @@ void LineEdit::SelectionChanged() {
 // ----------------------------------------------------------------------------------------------
 // Layout of the part on show.
 
-LineEdit::Piece LineEdit::Lay(int from, int to, bool withPreedit) const {
+LineEdit::Piece LineEdit::Lay(int from, int to, bool forDisplay) const {
     Piece piece;
     piece.from = SnapBack(text_, from);
     piece.to = SnapForward(text_, to);
-    QString shown = Shown(QStringView(text_).mid(piece.from, piece.to - piece.from));
+    QString shown = Shown(QStringView(text_).mid(piece.from, piece.to - piece.from), forDisplay);
     QList<QTextLayout::FormatRange> formats;
-    if (withPreedit && !preedit_.isEmpty() && cursor_ >= piece.from && cursor_ <= piece.to) {
+    if (forDisplay && !preedit_.isEmpty() && cursor_ >= piece.from && cursor_ <= piece.to) {
         piece.preeditAt = cursor_;
         piece.preeditLength = static_cast<int>(preedit_.size());
-        shown.insert(cursor_ - piece.from, Shown(preedit_));
+        shown.insert(cursor_ - piece.from, Shown(preedit_, true));
         QTextCharFormat underline;
         underline.setFontUnderline(true);
         formats.append({cursor_ - piece.from, piece.preeditLength, underline});
@@ -649,11 +664,9 @@ bool LineEdit::HandleKey(const QKeyEvent& event) {
     } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
         MoveCursor(static_cast<int>(text_.size()), true);
     } else if (is(QKeySequence::MoveToNextChar)) {
-        MoveCursor(hasSelectedText() ? std::max(anchor_, cursor_) : NextCursorPosition(cursor_, false),
-                   false);
+        MoveCursor(NextCursorPosition(cursor_, false), false);
     } else if (is(QKeySequence::MoveToPreviousChar)) {
-        MoveCursor(hasSelectedText() ? std::min(anchor_, cursor_) : PreviousCursorPosition(cursor_, false),
-                   false);
+        MoveCursor(PreviousCursorPosition(cursor_, false), false);
     } else if (is(QKeySequence::SelectNextChar)) {
         MoveCursor(NextCursorPosition(cursor_, false), true);
     } else if (is(QKeySequence::SelectPreviousChar)) {
@@ -669,11 +682,13 @@ bool LineEdit::HandleKey(const QKeyEvent& event) {
     } else if (is(QKeySequence::Delete)) {
         del();
     } else if (is(QKeySequence::DeleteEndOfWord)) {
+        // Where the word move goes nowhere (at a separator), the character after the caret goes.
         MoveCursor(NextCursorPosition(cursor_, true), true);
         del();
     } else if (is(QKeySequence::DeleteStartOfWord)) {
+        // At the start there is nothing before the caret to delete, and nothing after it may go.
         MoveCursor(PreviousCursorPosition(cursor_, true), true);
-        del();
+        RemoveSelection();
     } else if (event.key() == Qt::Key_Backspace && (event.modifiers() & Qt::ControlModifier) == 0) {
         backspace();
     } else {
@@ -748,7 +763,7 @@ void LineEdit::inputMethodEvent(QInputMethodEvent* event) {
         cursor_ = to;
     }
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        Insert(event->commitString(), EditKind::Other);
+        Insert(event->commitString(), EditKind::Typing);
     }
     preedit_ = event->preeditString();
     preeditCursor_ = static_cast<int>(preedit_.size());
@@ -845,7 +860,7 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
         }
     } else if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
         deselect();
-        Insert(clipboard->text(QClipboard::Selection), EditKind::Other);
+        Insert(clipboard->text(QClipboard::Selection), EditKind::Alone);
     }
 }
 
@@ -947,7 +962,7 @@ void LineEdit::dropEvent(QDropEvent* event) {
         return;
     }
     MoveCursor(at, false);
-    Insert(event->mimeData()->text(), EditKind::Other);
+    Insert(event->mimeData()->text(), EditKind::Alone);
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }

@@ -32,7 +32,7 @@ public:
     // history starts anew.
     void setText(const QString& text);
 
-    // The most characters the user can type or paste; the default is no limit.
+    // The most characters the user can type or paste; 0 or less, the default, is no limit.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
 
@@ -89,27 +89,37 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    enum class EditKind { None, Typing, Deleting, Other };
+    enum class EditKind { None, Typing, Backspace, Delete, Selection, Alone };
 
-    struct Snapshot {
+    // One step of the undo (or redo) history: the text to go back to with its caret and
+    // selection, the caret and selection on the other side of the step, the kind of edit the
+    // step ended with, and whether it began after a move of the caret or a paste rather than
+    // by a change of kind (typing after the step is undone may continue the step before it).
+    struct Step {
         QString text;
         int cursor = 0;
         int anchor = 0;
+        int otherCursor = 0;
+        int otherAnchor = 0;
+        EditKind kind = EditKind::None;
+        bool separated = true;
     };
 
     // A layout of text_[from, to), the characters shown as the field shows them.
     struct Piece;
-    Piece Lay(int from, int to, bool withPreedit) const;
+    Piece Lay(int from, int to, bool forDisplay) const;
     Piece LayBack(int position, qreal width) const; // ends at position, at least width wide
     Piece LayVisible() const;
     qreal ViewX(const Piece& piece) const; // the layout's x at the left edge of the view
     int TextTop() const;
 
     void MoveCursor(int position, bool extend);
+    void Select(int anchor, int cursor);
     void Insert(const QString& text, EditKind kind);
     void Replace(int from, int to, const QString& with, EditKind kind);
-    void RemoveSelection(EditKind kind);
-    void Remember(EditKind kind);
+    void RemoveSelection();
+    void Remember(EditKind kind, bool replacesSelection);
+    void SetWhole(const QString& text, int cursor, int anchor);
     void Changed();
     void SelectionChanged();
     void EnsureCursorVisible();
@@ -130,8 +140,8 @@ private:
     QString preedit_;
     int preeditCursor_ = 0;
 
-    std::vector<Snapshot> undo_;
-    std::vector<Snapshot> redo_;
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
     EditKind lastEdit_ = EditKind::None;
 
     QBasicTimer blink_;

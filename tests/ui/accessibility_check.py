@@ -26,11 +26,19 @@ EXPECTED = {
 }
 
 
-def walk(node, found):
+# The text a field shows, read as a screen reader reads it: the fixed model number.
+EXPECTED_TEXT = {("text", "Model"): "97"}
+
+
+def walk(node, found, texts):
     try:
-        found.add((node.getRoleName(), node.name))
+        key = (node.getRoleName(), node.name)
+        found.add(key)
+        if key in EXPECTED_TEXT:
+            text = node.queryText()
+            texts[key] = text.getText(0, text.characterCount)
         for i in range(node.childCount):
-            walk(node.getChildAtIndex(i), found)
+            walk(node.getChildAtIndex(i), found, texts)
     except Exception:
         pass
 
@@ -40,23 +48,26 @@ def main():
     proc = subprocess.Popen([sys.argv[1]], env=env)
     try:
         found = set()
+        texts = {}
         deadline = time.time() + 30
         while time.time() < deadline:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 app = desktop.getChildAtIndex(i)
                 if app is not None and app.name.lower().startswith("pozmod"):
-                    walk(app, found)
-            if EXPECTED <= found:
+                    walk(app, found, texts)
+            if EXPECTED <= found and texts == EXPECTED_TEXT:
                 break
             time.sleep(0.5)
         missing = EXPECTED - found
         for role, name in sorted(EXPECTED):
             print(f"{'ok     ' if (role, name) in found else 'MISSING'} {role}: {name!r}")
+        for key, expected in sorted(EXPECTED_TEXT.items()):
+            seen = texts.get(key)
+            print(f"{'ok     ' if seen == expected else 'WRONG  '} text of {key[1]!r}: {seen!r}")
         if missing:
             print("announced:", sorted(found))
-            return 1
-        return 0
+        return 1 if missing or texts != EXPECTED_TEXT else 0
     finally:
         proc.terminate()
         proc.wait()
