@@ -161,6 +161,7 @@ void LineEdit::setText(const QString& text) {
     offset_ = 0.0;
     undo_.clear();
     redo_.clear();
+    movedSinceEdit_ = false;
     const int end = static_cast<int>(text.size());
     SetWhole(text, end, end);
 }
@@ -218,6 +219,7 @@ void LineEdit::Select(int anchor, int cursor) {
         anchor_ = anchor;
         cursor_ = cursor;
         lastEdit_ = EditKind::None;
+        movedSinceEdit_ = true;
         SelectionChanged();
     }
 }
@@ -294,8 +296,8 @@ void LineEdit::undo() {
     redo_.push_back(
         {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated});
     // Typing on continues the step before, unless a move of the caret, a new selection or a
-    // paste ended it, before or after the step undone.
-    const bool separated = lastEdit_ == EditKind::None || step.separated || undo_.empty();
+    // paste ended it, or the caret has moved since the last edit.
+    const bool separated = movedSinceEdit_ || step.separated || undo_.empty();
     const EditKind continued = separated ? EditKind::None : undo_.back().kind;
     SetWhole(step.text, step.cursor, step.anchor);
     lastEdit_ = continued;
@@ -310,6 +312,7 @@ void LineEdit::redo() {
     undo_.push_back(
         {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated});
     SetWhole(step.text, step.cursor, step.anchor);
+    lastEdit_ = movedSinceEdit_ ? EditKind::None : step.kind; // typing on continues the step
 }
 
 void LineEdit::RemoveSelection() {
@@ -330,6 +333,7 @@ void LineEdit::Remember(EditKind kind, bool replacesSelection) {
         lastEdit_ == EditKind::Typing || lastEdit_ == EditKind::Backspace || lastEdit_ == EditKind::Delete;
     const bool separated = !(keyed && keyedBefore && !replacesSelection);
     lastEdit_ = kind;
+    movedSinceEdit_ = false;
     if (continues) {
         return;
     }
@@ -373,6 +377,7 @@ void LineEdit::MoveCursor(int position, bool extend) {
         return;
     }
     lastEdit_ = EditKind::None;
+    movedSinceEdit_ = true;
     cursor_ = position;
     if (!extend) {
         anchor_ = cursor_;

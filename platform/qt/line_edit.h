@@ -143,6 +143,7 @@ private:
     std::vector<Step> undo_;
     std::vector<Step> redo_;
     EditKind lastEdit_ = EditKind::None;
+    bool movedSinceEdit_ = false; // the caret moved, or a selection was made, since the last edit
 
     QBasicTimer blink_;
     bool caretShown_ = true;
