@@ -420,7 +420,7 @@ LineEdit::Piece LineEdit::Lay(int from, int to, bool forDisplay) const {
         underline.setFontUnderline(true);
         formats.append({cursor_ - piece.from, piece.preeditLength, underline});
     }
-    piece.layout = std::make_unique<QTextLayout>(shown, font(), const_cast<LineEdit*>(this));
+    piece.layout = std::make_unique<QTextLayout>(shown, font(), this);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(layoutDirection());
@@ -957,6 +957,11 @@ void LineEdit::dragMoveEvent(QDragMoveEvent* event) {
         event->acceptProposedAction();
         update();
     }
+}
+
+void LineEdit::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+    dropCursor_ = -1;
+    update();
 }
 
 void LineEdit::dropEvent(QDropEvent* event) {

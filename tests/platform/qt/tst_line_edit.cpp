@@ -12,10 +12,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDeadlineTimer>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -548,6 +550,9 @@ private slots:
     void undoHistory();
     void controlCharactersAreKeptAsTheyCame_data();
     void controlCharactersAreKeptAsTheyCame();
+    void droppedText_data();
+    void droppedText();
+    void aDragThatLeavesLeavesNoDropCaret();
 };
 
 void LineEditTest::behavesAsQLineEditUnderRandomKeys() {
@@ -1092,4 +1097,66 @@ void LineEditTest::controlCharactersAreKeptAsTheyCame() {
 }
 
 QTEST_MAIN(LineEditTest)
+void LineEditTest::droppedText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit"); // 0: none
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<bool>("atStart"); // else beyond the end
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a drop beyond the end adds its text at the end")
+        << "abc" << 0 << true << "XY" << false << "abcXY";
+    QTest::newRow("a drop at the start puts its text first") << "abc" << 0 << true << "XY" << true << "XYabc";
+    QTest::newRow("a drop is cut to the room the limit leaves")
+        << "abc" << 4 << true << "XYZ" << false << "abcX";
+    QTest::newRow("a disabled field takes no drop") << "abc" << 0 << false << "XY" << false << "abc";
+}
+
+void LineEditTest::droppedText() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(bool, enabled);
+    QFETCH(QString, dropped);
+    QFETCH(bool, atStart);
+    QFETCH(QString, expected);
+    Solo w;
+    QVERIFY(w.Ready());
+    w.edit->setText(text);
+    w.edit->setMaxLength(limit);
+    w.edit->setEnabled(enabled);
+    QMimeData data;
+    data.setText(dropped);
+    const QPointF at = atStart ? QPointF(w.edit->contentsArea().left(), w.edit->height() / 2)
+                               : QPointF(w.edit->width() - 4, w.edit->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(w.edit, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(w.edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(w.edit, &drop);
+    QCOMPARE(w.edit->text(), expected);
+    QCOMPARE(drop.isAccepted(), enabled);
+}
+
+// The caret that shows where a drop would land goes away with the drag.
+void LineEditTest::aDragThatLeavesLeavesNoDropCaret() {
+    Solo w;
+    QVERIFY(w.Ready());
+    w.edit->setText(QStringLiteral("abc"));
+    w.edit->clearFocus(); // no blinking caret of its own in the pictures
+    const QImage before = w.edit->grab().toImage();
+    QMimeData data;
+    data.setText(QStringLiteral("XY"));
+    const QPoint at(w.edit->contentsArea().left() + 1, w.edit->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(w.edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(w.edit, &move);
+    QVERIFY2(w.edit->grab().toImage() != before, "no drop caret shows during the drag");
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(w.edit, &leave);
+    QCOMPARE(w.edit->grab().toImage(), before);
+}
+
 #include "tst_line_edit.moc"
