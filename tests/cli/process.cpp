@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 namespace testing_process {
-namespace {
 
 void Check(bool ok, const char* what) {
     if (!ok) {
@@ -18,7 +17,29 @@ void Check(bool ok, const char* what) {
     }
 }
 
-} // namespace
+pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    Check(pid >= 0, "fork");
+    if (pid == 0) {
+        // An ignored signal stays ignored across exec; a shell would not pass that on.
+        std::signal(SIGPIPE, SIG_DFL);
+        if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+int ExitStatus(int waitStatus) {
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
 
 Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in) {
     // A child that stops reading must give this process EPIPE, not kill it.
@@ -35,21 +56,8 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
         outPipe[0] = -1;
     }
 
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    Check(pid >= 0, "fork");
-    if (pid == 0) {
-        dup2(directory >= 0 ? directory : inPipe[0], STDIN_FILENO);
-        dup2(devFull >= 0 ? devFull : outPipe[1], STDOUT_FILENO);
-        dup2(errPipe[1], STDERR_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    const pid_t pid =
+        Start(args, directory >= 0 ? directory : inPipe[0], devFull >= 0 ? devFull : outPipe[1], errPipe[1]);
     close(inPipe[0]);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -104,7 +112,7 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     }
     int status = 0;
     Check(waitpid(pid, &status, 0) == pid, "waitpid");
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.status = ExitStatus(status);
     return result;
 }
 

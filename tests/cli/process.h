@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace testing_process {
@@ -26,5 +27,16 @@ struct Result {
 
 Result Run(const std::vector<std::string>& args, const std::string& input = {}, Stdout out = Stdout::Capture,
            Stdin in = Stdin::Bytes);
+
+// Starts `args` (args[0] is the program) with the given descriptors as its standard input,
+// output and error. The program gets SIGPIPE at its default action, as from a shell, so one that
+// does not guard against it dies instead of reporting the closed pipe.
+pid_t Start(const std::vector<std::string>& args, int in, int out, int err);
+
+// The exit status of a child from its wait status: 128 + signal number if it was killed.
+int ExitStatus(int waitStatus);
+
+// Throws with errno's message when a system call did not succeed.
+void Check(bool ok, const char* what);
 
 } // namespace testing_process

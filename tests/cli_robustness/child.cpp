@@ -1,24 +1,16 @@
 #include "child.h"
 
+#include "process.h"
+
 #include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <stdexcept>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace robustness {
-namespace {
 
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
-    }
-}
-
-} // namespace
+using testing_process::Check;
 
 MemoryFile::MemoryFile(std::string_view bytes) : fd_(memfd_create("pozmod-cli-test", MFD_CLOEXEC)) {
     Check(fd_ >= 0, "memfd_create");
@@ -52,26 +44,6 @@ std::string MemoryFile::Contents() const {
     return bytes;
 }
 
-pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    Check(pid >= 0, "fork");
-    if (pid == 0) {
-        // An ignored signal stays ignored across exec; a shell would not pass that on.
-        std::signal(SIGPIPE, SIG_DFL);
-        if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
-            _exit(126);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
 Exit Wait(pid_t pid) {
     int status = 0;
     rusage usage{};
@@ -81,7 +53,7 @@ Exit Wait(pid_t pid) {
     } while (waited < 0 && errno == EINTR);
     Check(waited == pid, "wait4");
     Exit exit;
-    exit.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    exit.status = testing_process::ExitStatus(status);
     exit.peakRssKiB = usage.ru_maxrss;
     return exit;
 }

@@ -1,13 +1,13 @@
-// Runs pozmod-cli with files in memory as its standard streams, for tests that need what a pipe
-// helper cannot give: input that the program reads in full blocks (so block seams fall where the
-// test puts them), how far it read, its peak memory, and a reader that goes away mid-run.
+// Files in memory as pozmod-cli's standard streams (started with testing_process::Start), for
+// tests that need what a pipe helper cannot give: input that the program reads in full blocks (so
+// block seams fall where the test puts them), how far it read, its peak memory, and a reader that
+// goes away mid-run.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
-#include <vector>
 
 namespace robustness {
 
@@ -32,11 +32,6 @@ struct Exit {
     int status = -1;     // the exit status; 128 + signal number if the program was killed
     long peakRssKiB = 0; // the program's maximum resident set size
 };
-
-// Starts `args` (args[0] is the program) with the given descriptors as its standard input,
-// output and error. The program gets SIGPIPE at its default action, as from a shell, so one that
-// does not guard against it dies instead of reporting the closed pipe.
-pid_t Start(const std::vector<std::string>& args, int in, int out, int err);
 
 // Waits for the program and returns its exit and its peak memory (wait4: this child only).
 Exit Wait(pid_t pid);

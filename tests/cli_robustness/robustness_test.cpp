@@ -147,7 +147,8 @@ FileRun RunOnFiles(const std::vector<std::string>& args, const robustness::Memor
     const robustness::MemoryFile err;
     const int devFull = toDevFull ? open("/dev/full", O_WRONLY | O_CLOEXEC) : -1;
     FileRun run;
-    run.exit = robustness::Wait(robustness::Start(args, in.fd(), toDevFull ? devFull : out.fd(), err.fd()));
+    run.exit =
+        robustness::Wait(testing_process::Start(args, in.fd(), toDevFull ? devFull : out.fd(), err.fd()));
     if (devFull >= 0) {
         close(devFull);
     }
@@ -392,7 +393,7 @@ TEST(PozmodCliRobustness, StopsAtAReaderThatGoesAwayWithEveryLineBeforeItIntact)
         const robustness::MemoryFile err;
         int pipeFds[2];
         ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
-        const pid_t pid = robustness::Start(Args(mode), in.fd(), pipeFds[1], err.fd());
+        const pid_t pid = testing_process::Start(Args(mode), in.fd(), pipeFds[1], err.fd());
         close(pipeFds[1]);
         std::string got;
         char buffer[65536];
