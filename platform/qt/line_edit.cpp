@@ -287,14 +287,18 @@ void LineEdit::paste() {
     }
 }
 
+// The same step seen from its other side, where the field stands now.
+LineEdit::Step LineEdit::Opposite(const Step& step) const {
+    return {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated};
+}
+
 void LineEdit::undo() {
     if (undo_.empty()) {
         return;
     }
     const Step step = std::move(undo_.back());
     undo_.pop_back();
-    redo_.push_back(
-        {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated});
+    redo_.push_back(Opposite(step));
     // Typing on continues the step before, unless a move of the caret, a new selection or a
     // paste ended it, or the caret has moved since the last edit.
     const bool separated = movedSinceEdit_ || step.separated || undo_.empty();
@@ -309,8 +313,7 @@ void LineEdit::redo() {
     }
     const Step step = std::move(redo_.back());
     redo_.pop_back();
-    undo_.push_back(
-        {text_, step.otherCursor, step.otherAnchor, step.cursor, step.anchor, step.kind, step.separated});
+    undo_.push_back(Opposite(step));
     SetWhole(step.text, step.cursor, step.anchor);
     lastEdit_ = movedSinceEdit_ ? EditKind::None : step.kind; // typing on continues the step
 }
@@ -472,6 +475,17 @@ int LineEdit::TextTop() const {
     return area.top() + (area.height() - fontMetrics().height() + 1) / 2;
 }
 
+// Where the caret stands in a layout: after the preedit string's own caret, if there is one.
+int LineEdit::CaretIndex(const Piece& piece) const {
+    return piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_);
+}
+
+// The caret's rectangle on the widget at a place in a layout on show.
+QRect LineEdit::CaretRect(const Piece& piece, int index) const {
+    const qreal x = contentsArea().left() + piece.Line().cursorToX(index) - ViewX(piece);
+    return QRect(static_cast<int>(x), TextTop(), CursorWidth(), fontMetrics().height());
+}
+
 int LineEdit::CursorWidth() const {
     return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
 }
@@ -510,8 +524,7 @@ void LineEdit::EnsureCursorVisible() {
     };
     {
         const Piece piece = LayBack(cursor_, width);
-        const qreal caret =
-            piece.Line().cursorToX(piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_));
+        const qreal caret = piece.Line().cursorToX(CaretIndex(piece));
         if (first_ < piece.from || caret - ViewX(piece) > width) {
             scrollTo(piece, caret - width);
             return;
@@ -632,7 +645,7 @@ void LineEdit::paintEvent(QPaintEvent* /*event*/) {
         hasFocus() && caretShown_ &&
         (!hasSelectedText() || style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this));
     if (caret && isEnabled()) {
-        const int index = piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_);
+        const int index = CaretIndex(piece);
         piece.layout->drawCursor(&painter, origin, index, CursorWidth());
     }
     if (dropCursor_ >= 0 && dropCursor_ >= piece.from && dropCursor_ <= piece.to) {
@@ -643,63 +656,74 @@ void LineEdit::paintEvent(QPaintEvent* /*event*/) {
 // ----------------------------------------------------------------------------------------------
 // Keys, input methods, mouse, focus.
 
-bool LineEdit::HandleKey(const QKeyEvent& event) {
-    const auto is = [&event](QKeySequence::StandardKey key) { return event.matches(key); };
-    if (is(QKeySequence::Undo)) {
-        undo();
-    } else if (is(QKeySequence::Redo)) {
-        redo();
-    } else if (is(QKeySequence::SelectAll)) {
-        selectAll();
-    } else if (is(QKeySequence::Copy)) {
-        copy();
-    } else if (is(QKeySequence::Paste)) {
-        paste();
-    } else if (is(QKeySequence::Cut)) {
-        cut();
-    } else if (is(QKeySequence::DeleteEndOfLine)) {
-        MoveCursor(static_cast<int>(text_.size()), true);
-        cut();
-    } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfBlock)) {
-        MoveCursor(0, false);
-    } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::MoveToEndOfBlock)) {
-        MoveCursor(static_cast<int>(text_.size()), false);
-    } else if (is(QKeySequence::SelectStartOfLine) || is(QKeySequence::SelectStartOfBlock)) {
-        MoveCursor(0, true);
-    } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
-        MoveCursor(static_cast<int>(text_.size()), true);
-    } else if (is(QKeySequence::MoveToNextChar)) {
-        MoveCursor(NextCursorPosition(cursor_, false), false);
-    } else if (is(QKeySequence::MoveToPreviousChar)) {
-        MoveCursor(PreviousCursorPosition(cursor_, false), false);
-    } else if (is(QKeySequence::SelectNextChar)) {
-        MoveCursor(NextCursorPosition(cursor_, false), true);
-    } else if (is(QKeySequence::SelectPreviousChar)) {
-        MoveCursor(PreviousCursorPosition(cursor_, false), true);
-    } else if (is(QKeySequence::MoveToNextWord)) {
-        MoveCursor(NextCursorPosition(cursor_, true), false);
-    } else if (is(QKeySequence::MoveToPreviousWord)) {
-        MoveCursor(PreviousCursorPosition(cursor_, true), false);
-    } else if (is(QKeySequence::SelectNextWord)) {
-        MoveCursor(NextCursorPosition(cursor_, true), true);
-    } else if (is(QKeySequence::SelectPreviousWord)) {
-        MoveCursor(PreviousCursorPosition(cursor_, true), true);
-    } else if (is(QKeySequence::Delete)) {
-        del();
-    } else if (is(QKeySequence::DeleteEndOfWord)) {
+// The editing keys, each with what it does; the first binding that matches a key wins.
+bool LineEdit::HandleKey(const QKeyEvent& event, bool perform) {
+    using Key = QKeySequence;
+    using Action = void (*)(LineEdit&);
+    static const std::pair<Key::StandardKey, Action> kActions[] = {
+        {Key::Undo, [](LineEdit& e) { e.undo(); }},
+        {Key::Redo, [](LineEdit& e) { e.redo(); }},
+        {Key::SelectAll, [](LineEdit& e) { e.selectAll(); }},
+        {Key::Copy, [](LineEdit& e) { e.copy(); }},
+        {Key::Paste, [](LineEdit& e) { e.paste(); }},
+        {Key::Cut, [](LineEdit& e) { e.cut(); }},
+        {Key::DeleteEndOfLine,
+         [](LineEdit& e) {
+             e.MoveCursor(static_cast<int>(e.text_.size()), true);
+             e.cut();
+         }},
+        {Key::MoveToStartOfLine, [](LineEdit& e) { e.MoveCursor(0, false); }},
+        {Key::MoveToStartOfBlock, [](LineEdit& e) { e.MoveCursor(0, false); }},
+        {Key::MoveToEndOfLine, [](LineEdit& e) { e.MoveCursor(static_cast<int>(e.text_.size()), false); }},
+        {Key::MoveToEndOfBlock, [](LineEdit& e) { e.MoveCursor(static_cast<int>(e.text_.size()), false); }},
+        {Key::SelectStartOfLine, [](LineEdit& e) { e.MoveCursor(0, true); }},
+        {Key::SelectStartOfBlock, [](LineEdit& e) { e.MoveCursor(0, true); }},
+        {Key::SelectEndOfLine, [](LineEdit& e) { e.MoveCursor(static_cast<int>(e.text_.size()), true); }},
+        {Key::SelectEndOfBlock, [](LineEdit& e) { e.MoveCursor(static_cast<int>(e.text_.size()), true); }},
+        {Key::MoveToNextChar,
+         [](LineEdit& e) { e.MoveCursor(e.NextCursorPosition(e.cursor_, false), false); }},
+        {Key::MoveToPreviousChar,
+         [](LineEdit& e) { e.MoveCursor(e.PreviousCursorPosition(e.cursor_, false), false); }},
+        {Key::SelectNextChar,
+         [](LineEdit& e) { e.MoveCursor(e.NextCursorPosition(e.cursor_, false), true); }},
+        {Key::SelectPreviousChar,
+         [](LineEdit& e) { e.MoveCursor(e.PreviousCursorPosition(e.cursor_, false), true); }},
+        {Key::MoveToNextWord,
+         [](LineEdit& e) { e.MoveCursor(e.NextCursorPosition(e.cursor_, true), false); }},
+        {Key::MoveToPreviousWord,
+         [](LineEdit& e) { e.MoveCursor(e.PreviousCursorPosition(e.cursor_, true), false); }},
+        {Key::SelectNextWord, [](LineEdit& e) { e.MoveCursor(e.NextCursorPosition(e.cursor_, true), true); }},
+        {Key::SelectPreviousWord,
+         [](LineEdit& e) { e.MoveCursor(e.PreviousCursorPosition(e.cursor_, true), true); }},
+        {Key::Delete, [](LineEdit& e) { e.del(); }},
         // Where the word move goes nowhere (at a separator), the character after the caret goes.
-        MoveCursor(NextCursorPosition(cursor_, true), true);
-        del();
-    } else if (is(QKeySequence::DeleteStartOfWord)) {
+        {Key::DeleteEndOfWord,
+         [](LineEdit& e) {
+             e.MoveCursor(e.NextCursorPosition(e.cursor_, true), true);
+             e.del();
+         }},
         // At the start there is nothing before the caret to delete, and nothing after it may go.
-        MoveCursor(PreviousCursorPosition(cursor_, true), true);
-        RemoveSelection();
-    } else if (event.key() == Qt::Key_Backspace && (event.modifiers() & Qt::ControlModifier) == 0) {
-        backspace();
-    } else {
-        return false;
+        {Key::DeleteStartOfWord,
+         [](LineEdit& e) {
+             e.MoveCursor(e.PreviousCursorPosition(e.cursor_, true), true);
+             e.RemoveSelection();
+         }},
+    };
+    for (const auto& [key, action] : kActions) {
+        if (event.matches(key)) {
+            if (perform) {
+                action(*this);
+            }
+            return true;
+        }
     }
-    return true;
+    if (event.key() == Qt::Key_Backspace && (event.modifiers() & Qt::ControlModifier) == 0) {
+        if (perform) {
+            backspace();
+        }
+        return true;
+    }
+    return false;
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
@@ -707,7 +731,7 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
         event->ignore(); // for the window to decide
         return;
     }
-    if (HandleKey(*event)) {
+    if (HandleKey(*event, true)) {
         event->accept();
         return;
     }
@@ -723,28 +747,7 @@ bool LineEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // Editing keys belong to the field, not to a shortcut of the window that happens to match.
         auto* key = static_cast<QKeyEvent*>(event);
-        static constexpr QKeySequence::StandardKey kEditing[] = {QKeySequence::Copy,
-                                                                 QKeySequence::Paste,
-                                                                 QKeySequence::Cut,
-                                                                 QKeySequence::Undo,
-                                                                 QKeySequence::Redo,
-                                                                 QKeySequence::SelectAll,
-                                                                 QKeySequence::Delete,
-                                                                 QKeySequence::MoveToNextWord,
-                                                                 QKeySequence::MoveToPreviousWord,
-                                                                 QKeySequence::SelectNextWord,
-                                                                 QKeySequence::SelectPreviousWord,
-                                                                 QKeySequence::DeleteStartOfWord,
-                                                                 QKeySequence::DeleteEndOfWord,
-                                                                 QKeySequence::MoveToStartOfLine,
-                                                                 QKeySequence::MoveToEndOfLine,
-                                                                 QKeySequence::SelectStartOfLine,
-                                                                 QKeySequence::SelectEndOfLine};
-        const bool editing = std::any_of(std::begin(kEditing), std::end(kEditing),
-                                         [key](QKeySequence::StandardKey k) { return key->matches(k); });
-        const int code = key->key();
-        if (editing || Typable(*key) || code == Qt::Key_Home || code == Qt::Key_End ||
-            code == Qt::Key_Backspace || code == Qt::Key_Left || code == Qt::Key_Right) {
+        if (HandleKey(*key, false) || Typable(*key)) {
             event->accept();
             return true;
         }
@@ -796,18 +799,11 @@ QVariant LineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
         return isEnabled();
     case Qt::ImCursorRectangle: {
         const Piece piece = LayVisible();
-        const QRect area = contentsArea();
-        const qreal x =
-            area.left() +
-            piece.Line().cursorToX(piece.Index(cursor_) + (preedit_.isEmpty() ? 0 : preeditCursor_)) -
-            ViewX(piece);
-        return QRect(static_cast<int>(x), TextTop(), CursorWidth(), fontMetrics().height());
+        return CaretRect(piece, CaretIndex(piece));
     }
     case Qt::ImAnchorRectangle: {
         const Piece piece = LayVisible();
-        const QRect area = contentsArea();
-        const qreal x = area.left() + piece.X(anchor_) - ViewX(piece);
-        return QRect(static_cast<int>(x), TextTop(), CursorWidth(), fontMetrics().height());
+        return CaretRect(piece, piece.Index(anchor_));
     }
     case Qt::ImFont:
         return font();

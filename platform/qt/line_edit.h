@@ -121,6 +121,7 @@ private:
     void RemoveSelection();
     void Remember(EditKind kind, bool replacesSelection);
     void SetWhole(const QString& text, int cursor, int anchor);
+    Step Opposite(const Step& step) const;
     void Changed();
     void SelectionChanged();
     void EnsureCursorVisible();
@@ -128,8 +129,11 @@ private:
     int PreviousCursorPosition(int position, bool words) const;
     int PositionAtX(int x) const;
     void SelectWordAt(int position);
-    bool HandleKey(const QKeyEvent& event);
+    // Whether the key is one of the field's editing keys; perform: and do what it does.
+    bool HandleKey(const QKeyEvent& event, bool perform);
     void RestartBlink();
+    int CaretIndex(const Piece& piece) const;
+    QRect CaretRect(const Piece& piece, int index) const;
     int CursorWidth() const;
 
     QString text_;
