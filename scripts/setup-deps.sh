@@ -12,9 +12,11 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev l
 if [ "$what" = test ]; then
     # To run every test: a virtual display and an accessibility bus for the window's tests,
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
-    # packaging tools.
+    # packaging tools; and for the Windows programs, the mingw-w64 cross compiler and Wine to
+    # run them and their tests.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
-        desktop-file-utils appstream dpkg-dev file man-db)
+        desktop-file-utils appstream dpkg-dev file man-db
+        g++-mingw-w64-x86-64 wine wine64)
 fi
 
 missing=()
