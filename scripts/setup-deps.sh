@@ -14,7 +14,7 @@ if [ "$what" = test ]; then
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
-        desktop-file-utils appstream dpkg-dev file man-db)
+        desktop-file-utils appstream dpkg-dev file man-db lintian)
 fi
 
 missing=()
