@@ -28,22 +28,31 @@ void FormWindow::Relayout(const TControl& control) {
 }
 
 void FormWindow::UpdateScrollBars() {
-    // Showing or hiding a bar resizes the client area, which comes back here; the inner calls
-    // settle it.
-    if (window_ == nullptr || fittingScrollBars_ > 2) {
+    // Showing or hiding a bar resizes the client area, which comes back here: the bars are
+    // decided at once from the area without them, and the inner call changes nothing.
+    if (window_ == nullptr || fittingScrollBars_ > 0) {
         return;
     }
     ++fittingScrollBars_;
     RECT client;
     GetClientRect(window_, &client);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    bool horizontal = extent_.cx > width;
+    bool vertical = extent_.cy > height;
+    horizontal = horizontal || (vertical && extent_.cx > width - barWidth);
+    vertical = vertical || (horizontal && extent_.cy > height - barHeight);
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE;
     info.nMax = extent_.cx - 1;
-    info.nPage = static_cast<UINT>(client.right);
+    info.nPage = static_cast<UINT>(std::max(0, width - (vertical ? barWidth : 0)));
     SetScrollInfo(window_, SB_HORZ, &info, TRUE);
     info.nMax = extent_.cy - 1;
-    info.nPage = static_cast<UINT>(client.bottom);
+    info.nPage = static_cast<UINT>(std::max(0, height - (horizontal ? barHeight : 0)));
     SetScrollInfo(window_, SB_VERT, &info, TRUE);
     ScrollTo(scroll_.x, scroll_.y); // a grown window may need less scrolling
     --fittingScrollBars_;

@@ -34,8 +34,9 @@ void RegisterFormClass(WNDPROC procedure) {
 }
 
 DWORD StyleFor(int borderIcons) {
-    // A sizeable frame; the border icons as described.
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL;
+    // A sizeable frame; the border icons as described. Not clipping the children: a group box
+    // leaves its inside to the window's background, as in a dialog.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME;
     if ((borderIcons & static_cast<int>(BorderIcon::SystemMenu)) != 0) {
         style |= WS_SYSMENU;
     }
