@@ -37,7 +37,7 @@ LRESULT CALLBACK FormWindow::ControlProc(HWND window, UINT message, WPARAM wPara
                                          UINT_PTR /*id*/, DWORD_PTR self) {
     auto* form = reinterpret_cast<FormWindow*>(self);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, &FormWindow::ControlProc, 1);
+        RemoveWindowSubclass(window, &FormWindow::ControlProc, kSubclassId);
         return DefSubclassProc(window, message, wParam, lParam);
     }
     TControl* control = form->ControlOf(window);

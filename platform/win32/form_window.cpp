@@ -1,17 +1,17 @@
 #include "form_window.h"
 
-#include "application.h"
 #include "control_windows.h"
 #include "dpi.h"
 #include "utf16.h"
 #include "window_icon.h"
+
+#include <stdexcept>
 
 namespace forms::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"PozmodForm";
-constexpr UINT_PTR kSubclassId = 1;
 
 // The classic desktop's button face: the description's way of asking for the system's own
 // button face, which follows the user's theme (high contrast included).

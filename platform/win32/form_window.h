@@ -47,6 +47,7 @@ public:
     POINT ScrollPosition() const { return scroll_; }
 
 private:
+    static constexpr UINT_PTR kSubclassId = 1;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR self);
