@@ -71,7 +71,12 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
     }
     dpi_ = DpiOf(window_);
     fonts_.SetDpi(dpi_);
-    CreateControls();
+    try {
+        CreateControls();
+    } catch (...) {
+        ::DestroyWindow(window_); // no destructor runs for a constructor that throws
+        throw;
+    }
     Layout();
     SetWindowPos(window_, nullptr, 0, 0, Scaled(d.width, dpi_), Scaled(d.height, dpi_),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -134,6 +139,10 @@ void FormWindow::ShowAt(Point place, int showCommand) {
         } else {
             ::ShowWindow(window_, SW_SHOWMINNOACTIVE);
         }
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
         break;
     case SW_SHOWMAXIMIZED:
         // Asked for, the window opens maximised although it offers no maximise button.

@@ -25,6 +25,15 @@ TEST_F(CalculatorWindow, StartedMinimisedWithoutActivationTheWindowWaitsInTheTas
     EXPECT_EQ(driver->Focused(), "epod");
 }
 
+TEST_F(CalculatorWindow, StartedWithoutActivationTheWindowShowsAndLeavesTheActivationAlone) {
+    HWND previous = GetActiveWindow();
+    Show(SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(IsWindowVisible(Window()));
+    EXPECT_FALSE(IsIconic(Window()));
+    EXPECT_EQ(GetActiveWindow(), previous);
+    EXPECT_NE(GetActiveWindow(), Window());
+}
+
 TEST_F(CalculatorWindow, ASmallWindowScrollsAFocusedControlIntoView) {
     Show();
     SetWindowPos(Window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
