@@ -1,5 +1,6 @@
-// A small form of its own, whose button counts its clicks and may fail: one click per press,
-// whatever presses it, and a failure shown in the standard error box while the form goes on.
+// A small form of its own, whose button counts its clicks and may fail, and whose key preview
+// may replace characters: one click per press, whatever presses it; a failure shown in the
+// standard error box while the form goes on; what the preview makes of a character typed.
 #include "application.h"
 #include "win32_backend.h"
 #include "win32_driver.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +23,8 @@ forms::FormDescription ButtonFormDescription() {
     f.height = 160;
     f.fontName = "MS Sans Serif";
     f.fontHeight = -13;
+    f.keyPreview = true;
+    f.onKeyPress = "preview";
     f.controls = {
         {.name = "entry",
          .kind = forms::ControlKind::Edit,
@@ -91,7 +95,12 @@ protected:
                                       throw std::runtime_error("Nothing to compute");
                                   }
                               }}},
-                            {}});
+                            {{"preview", [this](forms::TObject*, char32_t& key) {
+                                  const auto it = replacements.find(key);
+                                  if (it != replacements.end()) {
+                                      key = it->second;
+                                  }
+                              }}}});
         driver = std::make_unique<Win32Driver>(*backend, *form);
         backend->SetStartRequest(SW_SHOWNORMAL);
         form->Show();
@@ -109,6 +118,7 @@ protected:
     std::unique_ptr<Win32Driver> driver;
     int clicks = 0;
     bool fail = false;
+    std::map<char32_t, char32_t> replacements; // what the key preview makes of a typed character
 };
 
 } // namespace
@@ -149,4 +159,12 @@ TEST_F(ButtonForm, AFailingHandlerShowsTheErrorBoxAndTheFormGoesOn) {
     driver->Key(VK_TAB);
     driver->Type("go on");
     EXPECT_EQ(driver->Text("entry"), "go on");
+}
+
+TEST_F(ButtonForm, TheKeyPreviewReplacesOrSwallowsACharacterBeforeTheFieldSeesIt) {
+    replacements = {{U'a', U'b'}, {U'x', 0}, {U'z', U'\U0001D11E'}, {U'\u010D', U'c'}};
+    ASSERT_EQ(driver->Focused(), "entry");
+    driver->Type("axyz\xC4\x8D");
+    EXPECT_EQ(driver->Text("entry"), "by\xF0\x9D\x84\x9E"
+                                     "c");
 }
