@@ -2,6 +2,7 @@
 
 #include "char_class.h"
 #include "remainder97.h"
+#include "writers.h"
 
 #include <array>
 
@@ -22,15 +23,6 @@ constexpr std::array<bool, 256> kForeign = [] {
     }
     return t;
 }();
-
-std::string Shown(char character) {
-    const auto c = static_cast<unsigned char>(character);
-    if (c > ' ' && c < 127 && c != '\'') {
-        return std::string{'\'', character, '\''};
-    }
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    return std::string{'0', 'x', kHex[c >> 4], kHex[c & 15]};
-}
 
 } // namespace
 
@@ -98,21 +90,9 @@ CheckResult CheckReference(std::string_view reference) {
 }
 
 std::string DescribeCheck(const CheckResult& result) {
-    switch (result.verdict) {
-    case CheckVerdict::Valid:
-        return "valid";
-    case CheckVerdict::TooShort:
-        return "invalid: too short";
-    case CheckVerdict::ControlNotDigit:
-        return "invalid: character " + Shown(result.character) + " at position " +
-               std::to_string(result.position) + " cannot stand in the control number";
-    case CheckVerdict::ForeignCharacter:
-        return "invalid: character " + Shown(result.character) + " at position " +
-               std::to_string(result.position) + " cannot stand in a reference";
-    case CheckVerdict::WrongControl:
-        return "invalid: wrong control number " + result.control + ", expected " + result.expected;
-    }
-    return "invalid";
+    std::string text;
+    DescribeCheckTo(result, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 } // namespace subr

@@ -2,6 +2,7 @@
 
 #include "char_class.h"
 #include "remainder97.h"
+#include "writers.h"
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,20 @@ constexpr std::array<char, 256> kKept = [] {
     }
     return t;
 }();
+
+// Writes the letters and digits of `text`, upper-cased, to `out`, which has room for
+// text.size() bytes; returns how many. Every byte is stored and only a kept one advances, so
+// the loop has no branch that depends on the text: references mix letters, digits and dashes
+// at random.
+std::size_t CleanInto(std::string_view text, char* out) noexcept {
+    std::size_t n = 0;
+    for (const char c : text) {
+        const char kept = kKept[static_cast<unsigned char>(c)];
+        out[n] = kept;
+        n += kept != '\0' ? 1 : 0;
+    }
+    return n;
+}
 
 } // namespace
 
@@ -92,6 +107,18 @@ std::string LettersAndDigits(std::string_view text) {
 std::string ControlNumber97(std::string_view data) {
     const std::array<char, 2> control = ControlDigits(Remainder97(data));
     return std::string(control.data(), control.size());
+}
+
+std::size_t WriteReference(std::string_view data, std::span<char> out) noexcept {
+    if (out.size() < data.size() + 2) {
+        return 0;
+    }
+    const std::size_t n = CleanInto(data, out.data() + 2);
+    // The cleaned text has the same digit string as the data: the dropped bytes add nothing.
+    const std::array<char, 2> control = ControlDigits(Remainder97(std::string_view(out.data() + 2, n)));
+    out[0] = control[0];
+    out[1] = control[1];
+    return n + 2;
 }
 
 } // namespace subr
