@@ -42,6 +42,12 @@ instead of
 $want"
 echo "zip: $(echo "$listing" | tr '\n' ' ')"
 
+# The installer asks for no administrator rights (Wine runs everything as one, so its manifest
+# is where that shows), and is a 64-bit program, which this machine's Wine runs.
+strings "$installer" | grep -q 'requestedExecutionLevel level="asInvoker"' ||
+    fail "the installer's manifest asks for more than the user's rights"
+file "$installer" | grep -q 'PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit program"
+
 # A fresh prefix, so that what the installer leaves behind is all there is to find. Wine must not
 # copy the Start-menu entry into this machine's own menus (winemenubuilder).
 export WINEPREFIX=$work/wine-prefix
