@@ -6,6 +6,8 @@
 # usage: packages_test.sh CPACK BUILD_DIR WORK_DIR WINE_RUN VERSION WITH_WINDOW WITH_CLI WITH_LICENSE
 # (the WITH_* are 1 or 0: whether the build has pozmod.exe, pozmod-cli.exe, and a LICENSE)
 set -euo pipefail
+# (A grep -q that has its answer stops reading; so it reads from <(...), never from a pipe, where
+# pipefail would count the writer's broken pipe as a failure.)
 
 cpack=$1 build=$2 work=$3 wine_run=$4 version=$5 with_window=$6 with_cli=$7 with_license=$8
 
@@ -44,9 +46,9 @@ echo "zip: $(echo "$listing" | tr '\n' ' ')"
 
 # The installer asks for no administrator rights (Wine runs everything as one, so its manifest
 # is where that shows), and is a 64-bit program, which this machine's Wine runs.
-strings "$installer" | grep -q 'requestedExecutionLevel level="asInvoker"' ||
+grep -q 'requestedExecutionLevel level="asInvoker"' <(strings "$installer") ||
     fail "the installer's manifest asks for more than the user's rights"
-file "$installer" | grep -q 'PE32+ executable (GUI) x86-64' || fail "the installer is not a 64-bit program"
+grep -q 'PE32+ executable (GUI) x86-64' <(file "$installer") || fail "the installer is not a 64-bit program"
 
 # A fresh prefix, so that what the installer leaves behind is all there is to find. Wine must not
 # copy the Start-menu entry into this machine's own menus (winemenubuilder).
@@ -72,7 +74,7 @@ shortcut=$(find "$users" -name Pozmod.lnk)
 if [ "$with_window" = 1 ]; then
     [ -n "$shortcut" ] || fail "no Start-menu entry Pozmod"
     case $shortcut in */Start\ Menu/Programs/Pozmod.lnk) ;; *) fail "the entry is at $shortcut" ;; esac
-    strings -el "$shortcut" | grep -qi 'Pozmod\\pozmod.exe' || fail "the Start-menu entry does not start pozmod.exe"
+    grep -qi 'Pozmod\\pozmod.exe' <(strings -el "$shortcut") || fail "the Start-menu entry does not start pozmod.exe"
     echo "Start-menu entry: ${shortcut#"$WINEPREFIX/"}"
 else
     [ -z "$shortcut" ] || fail "a Start-menu entry without a window to start: $shortcut"
