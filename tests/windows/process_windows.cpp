@@ -109,6 +109,10 @@ void Check(bool ok, const char* what) {
 }
 
 Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in) {
+    if (in == Stdin::Directory) {
+        // No Windows shell hands a program a directory as its input (cmd refuses it).
+        throw std::logic_error("a directory as standard input is a POSIX case only");
+    }
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     Pipe inPipe = MakePipe(true);
     Pipe outPipe = MakePipe(false);
@@ -123,13 +127,6 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     } else if (out == Stdout::ClosedPipe) {
         outPipe.read.Close();
     }
-    Handle childIn;
-    if (in == Stdin::Directory) {
-        childIn = Handle(CreateFileW(L".", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        CheckWin32(childIn.get() != nullptr, "opening a directory");
-    }
-
     std::wstring line;
     for (const std::string& a : args) {
         if (!line.empty()) {
@@ -140,7 +137,7 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = childIn.get() != nullptr ? childIn.get() : inPipe.read.get();
+    startup.hStdInput = inPipe.read.get();
     startup.hStdOutput = childOut.get() != nullptr ? childOut.get() : outPipe.write.get();
     startup.hStdError = errPipe.write.get();
     PROCESS_INFORMATION info{};
@@ -153,7 +150,6 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     inPipe.read.Close();
     outPipe.write.Close();
     errPipe.write.Close();
-    childIn.Close();
     childOut.Close();
 
     // Feed the input and drain both outputs together, so that no pipe fills up and blocks.
