@@ -1,9 +1,10 @@
 // Pastes a long text into the calculator's focused field and presses Enter twice, as a user
 // would, from inside Wine (the keys go through the system's input queue like the keyboard's),
 // then reads the fields back with WM_GETTEXT and prints how long the window took to answer
-// after each key. A message sent to another program's window returns only once that window's
-// thread is back in its message loop, so each time printed is until the window was responsive
-// again, with the key's work done.
+// after each key. A message sent to another program's window is answered only when that
+// window's thread takes messages, in its message loop, so each time printed runs until the
+// key's work could be seen done (the field's full length, the focus moved, the result written
+// and the entry selected again) and the window answered.
 // usage: paste_probe.exe TITLE DATA EXPECTED_DATA_FIELD EXPECTED_RESULT_FIELD   (UTF-8 files)
 #ifndef UNICODE
 #define UNICODE
@@ -58,6 +59,15 @@ std::wstring Text(HWND field) {
                         kAnswerWithinMs, &copied);
     text.resize(copied);
     return text;
+}
+
+bool WholeTextSelected(HWND field) {
+    DWORD start = 1;
+    DWORD end = 0;
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end),
+                        SMTO_NORMAL, kAnswerWithinMs, &ignored);
+    return start == 0 && static_cast<long long>(end) == TextLength(field);
 }
 
 std::vector<HWND> EditFields(HWND window) {
@@ -199,7 +209,8 @@ int main(int argc, char** argv) {
                 resultField = field;
             }
         }
-        return resultField != nullptr;
+        // The compute ends by giving the data field the focus with its whole text selected.
+        return resultField != nullptr && Focus(window) == dataField && WholeTextSelected(dataField);
     });
 
     std::printf("paste %zu characters: window answered after %.0f ms\n", data.size(), paste);
