@@ -97,6 +97,12 @@ HWND CreateNameLabel(const std::string& name, HWND parent) {
 
 void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin) {
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control.Kind() == ControlKind::Edit) {
+        // Narrow fixed margins: the layout's narrowest field, the model's 25 pixels, must show
+        // "97" whole whatever margins the font would suggest.
+        const int margin = Scaled(2, dpi);
+        SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+    }
     const ControlDescription& d = control.Description();
     RECT rect{d.left, d.top, d.left + d.width, d.top + d.height};
     if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {

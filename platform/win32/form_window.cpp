@@ -116,8 +116,9 @@ TControl* FormWindow::ControlOf(HWND window) const {
 void FormWindow::ShowAt(Point place, int showCommand) {
     // The desktop's coordinates start at the virtual screen's corner, left of or above the
     // primary screen when another screen stands there.
-    const int x = place.x + GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int y = place.y + GetSystemMetrics(SM_YVIRTUALSCREEN);
+    // The place is in the layout's 96-dpi units, as the window's size is.
+    const int x = Scaled(place.x, dpi_) + GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int y = Scaled(place.y, dpi_) + GetSystemMetrics(SM_YVIRTUALSCREEN);
     SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     HWND owner = GetWindow(window_, GW_OWNER);
     if (shown_) {

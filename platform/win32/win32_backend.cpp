@@ -2,6 +2,7 @@
 
 #include "application_window.h"
 #include "control_windows.h"
+#include "dpi.h"
 #include "utf16.h"
 
 namespace forms::win32 {
@@ -62,8 +63,12 @@ void Win32Backend::DestroyWindow(TForm& form) {
     windows_.erase(&form);
 }
 
+// In the layout's 96-dpi units, like the window's size: the form centres the one in the other,
+// and the window scales the place back to pixels.
 Size Win32Backend::DesktopSize() const {
-    return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const int dpi = DpiOf(nullptr);
+    return {MulDiv(GetSystemMetrics(SM_CXVIRTUALSCREEN), kDesignDpi, dpi),
+            MulDiv(GetSystemMetrics(SM_CYVIRTUALSCREEN), kDesignDpi, dpi)};
 }
 
 void Win32Backend::ShowWindow(TForm& form, Point place) {
