@@ -110,3 +110,7 @@ after=$(cd "$WINEPREFIX/drive_c" && find . | sort)
 new=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '/temp\b\|/temp/\|/AppData/Local/Programs$' || true)
 [ -z "$new" ] || fail "left behind in the prefix: $new"
 echo "uninstalled: nothing left behind"
+
+# The prefix is some 700 MB; it stays only when a check above has failed, to be looked into.
+wineserver -w
+rm -rf "$WINEPREFIX"
