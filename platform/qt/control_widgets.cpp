@@ -1,7 +1,6 @@
 #include "control_widgets.h"
 
 #include "form.h"
-#include "line_edit.h"
 #include "qt_text.h"
 
 #include <QGroupBox>
@@ -10,7 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace forms::qt {
 
@@ -58,8 +59,7 @@ QWidget* CreateLabel(const TControl& control, QWidget* parent) {
 
 QWidget* CreateEdit(const TEdit& edit, QWidget* parent) {
     const ControlDescription& d = edit.Description();
-    auto* line = new LineEdit(ToQt(d.text), parent);
-    line->setMaxLength(d.maxLength); // 0: no limit
+    auto* line = new QLineEdit(parent);
     line->setFocusPolicy(Qt::TabFocus); // the form gives the focus on a mouse press
     // A disabled edit shows a result to be read: its text keeps the normal colour.
     QPalette palette = line->palette();
@@ -67,6 +67,17 @@ QWidget* CreateEdit(const TEdit& edit, QWidget* parent) {
     line->setPalette(palette);
     ApplyCommon(edit, line, ToQt(d.text));
     Place(d, line);
+    SetEditText(*line, edit.MaxLength(), ToQt(d.text));
+    // After the user's own edit of a longer text the program wrote, the limit comes down with
+    // the text: the user never lengthens a text beyond the limit, as a native edit behaves.
+    QObject::connect(line, &QLineEdit::textEdited, line, [line, limit = edit.MaxLength()] {
+        const int needed = std::max(limit, static_cast<int>(line->text().size()));
+        if (limit > 0 && needed < line->maxLength()) {
+            const int caret = line->cursorPosition();
+            line->setMaxLength(needed); // sets the text again, whole, with the caret at its end
+            line->setCursorPosition(caret);
+        }
+    });
     return line;
 }
 
@@ -101,6 +112,22 @@ QWidget* CreateRadioGroup(const TRadioGroup& group, QWidget* parent, const Regis
 }
 
 } // namespace
+
+// QLineEdit cuts every text to its maximum length, the one the program sets as much as the one
+// the user types, and its default is 32767. So the widget's limit is the user's limit, or no
+// limit at all, raised to a longer text the program writes while that text stands.
+void SetEditText(QLineEdit& edit, int userLimit, const QString& text) {
+    const int limit = userLimit > 0 ? userLimit : std::numeric_limits<int>::max();
+    const int needed = static_cast<int>(std::max<qsizetype>(limit, text.size()));
+    // Raised before the text is set and lowered after, so that neither text is ever cut.
+    if (needed > edit.maxLength()) {
+        edit.setMaxLength(needed);
+    }
+    edit.setText(text);
+    if (needed < edit.maxLength()) {
+        edit.setMaxLength(needed);
+    }
+}
 
 void SizeToText(QLabel& label, ControlKind kind) {
     const int margin = kind == ControlKind::StaticText ? 4 : 0;

@@ -27,8 +27,8 @@ QWidget* WindowFixture::Widget(const char* name) const {
     return nullptr;
 }
 
-forms::qt::LineEdit* WindowFixture::Edit(const char* name) const {
-    return qobject_cast<forms::qt::LineEdit*>(Widget(name));
+QLineEdit* WindowFixture::Edit(const char* name) const {
+    return qobject_cast<QLineEdit*>(Widget(name));
 }
 
 QPushButton* WindowFixture::Button() const {

@@ -5,8 +5,8 @@
 
 #include "Upozmod.h"
 
-#include "line_edit.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -24,7 +24,7 @@ public:
 
     TFpozmod& Form() { return *form_; }
     QWidget* Window() const { return window_; }
-    forms::qt::LineEdit* Edit(const char* name) const;
+    QLineEdit* Edit(const char* name) const;
     QPushButton* Button() const;
     QRadioButton* RadioItem(int index) const;
     QWidget* Widget(const char* name) const;
