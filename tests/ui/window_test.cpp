@@ -44,6 +44,7 @@ private slots:
     void classifierFieldIsNormalisedOnLeaving();
     void classifierRoad_data();
     void classifierRoad();
+    void computeFillsTheFieldsTheUserNeverReached();
     void shiftEnterOnButtonMovesOnWithoutComputing();
     void escapeChangesNothing();
     void classifierFieldsRefuseCharactersBeyondTheirWidth_data();
@@ -318,6 +319,20 @@ void WindowTest::classifierRoad() {
     QCOMPARE(w.Text("epb"), result);
     QCOMPARE(w.Focused(), "ebk");
     QCOMPARE(w.Edit("ebk")->selectedText(), normalised[0]);
+}
+
+// Guards the compute's own normalisation of the five fields: the fields the focus never reached
+// ran no exit, so only the compute can fill them.
+void WindowTest::computeFillsTheFieldsTheUserNeverReached() {
+    WindowFixture w;
+    w.SwitchToClassifiers();
+    w.Type("42");
+    w.Click(w.Button());
+    const QStringList expected = {"00042", "000000", "00", "00", "000"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w.Text(kClassifierNames[i]), expected[i]);
+    }
+    QCOMPARE(w.Text("epb"), "51000420000000000000");
 }
 
 void WindowTest::shiftEnterOnButtonMovesOnWithoutComputing() {
