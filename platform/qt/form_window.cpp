@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -157,7 +158,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (TControl* control = ControlOf(watched)) {
-            form_.MousePressed(*control);
+            form_.MousePressed(*control, TranslateMouseButton(static_cast<QMouseEvent*>(event)->button()));
         }
         break;
     default:

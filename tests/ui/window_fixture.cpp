@@ -62,6 +62,10 @@ void WindowFixture::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
+void WindowFixture::ClickThroughWindow(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(window_->windowHandle(), button, Qt::NoModifier, widget->mapTo(window_, at));
+}
+
 void WindowFixture::DeactivateAndReactivate() {
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
