@@ -61,10 +61,7 @@ QWidget* CreateEdit(const TEdit& edit, QWidget* parent) {
     const ControlDescription& d = edit.Description();
     auto* line = new QLineEdit(parent);
     line->setFocusPolicy(Qt::TabFocus); // the form gives the focus on a mouse press
-    // A disabled edit shows a result to be read: its text keeps the normal colour.
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    line->setPalette(palette);
+    KeepDisabledTextReadable(*line);
     ApplyCommon(edit, line, ToQt(d.text));
     Place(d, line);
     SetEditText(*line, edit.MaxLength(), ToQt(d.text));
@@ -126,6 +123,15 @@ void SetEditText(QLineEdit& edit, int userLimit, const QString& text) {
     edit.setText(text);
     if (needed < edit.maxLength()) {
         edit.setMaxLength(needed);
+    }
+}
+
+void KeepDisabledTextReadable(QLineEdit& edit) {
+    QPalette palette = edit.palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    if (palette.color(QPalette::Disabled, QPalette::Text) != text) {
+        palette.setColor(QPalette::Disabled, QPalette::Text, text);
+        edit.setPalette(palette);
     }
 }
 

@@ -24,6 +24,10 @@ QFont FormFont(const FormDescription& description);
 // to it.
 void SetEditText(QLineEdit& edit, int userLimit, const QString& text);
 
+// A disabled edit shows a result to be read: its text keeps the colour of an enabled one's.
+// Applied again whenever the edit's palette changes, as with the desktop's theme.
+void KeepDisabledTextReadable(QLineEdit& edit);
+
 // Labels and static texts size themselves to their text, a static text with a margin of 4.
 void SizeToText(QLabel& label, ControlKind kind);
 
