@@ -2,8 +2,6 @@
 // and the results are the same as the rules promise.
 #include "test_window.h"
 
-#include "placement.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -41,7 +38,7 @@ private slots:
     void radioItemsChangeTheSelectionOnceByMouseOrArrows();
     void escapeDoesNothing();
     void anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn();
-    void theWindowIsCentredWithoutAMaximiseButton();
+    void theWindowHasTheTitleBarButtonsItAsksFor();
     void theMainBlockRunsTheMainFormUntilItIsClosed();
 
 private:
@@ -88,6 +85,9 @@ void QtBackendTest::keysWalkAndPress_data() {
         << "press" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "press" << QStringList{"pressClick"};
     QTest::newRow("Shift+Enter on the button moves on without a click")
         << "press" << int(Qt::Key_Return) << shift << "mode[0]" << QStringList{"key13"};
+    // An Alt chord is a command: it types no carriage return, so nothing moves either.
+    QTest::newRow("Alt+Enter on the button neither clicks nor moves")
+        << "press" << int(Qt::Key_Return) << int(Qt::AltModifier) << "press" << QStringList{};
 }
 
 void QtBackendTest::keysWalkAndPress() {
@@ -322,16 +322,13 @@ void QtBackendTest::anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn() {
     QCOMPARE(w.Focused(), QStringLiteral("mode[0]"));
 }
 
-void QtBackendTest::theWindowIsCentredWithoutAMaximiseButton() {
+// Where the window opens is proven on desktops of chosen sizes by the calculator window's own
+// tests (window_look_tests), one process per desktop.
+void QtBackendTest::theWindowHasTheTitleBarButtonsItAsksFor() {
     TestWindow& w = *window_;
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        desktop = desktop.united(screen->geometry());
-    }
-    const forms::Point expected = forms::CentredOnDesktop({desktop.width(), desktop.height()}, {575, 340});
-    QCOMPARE(w.Window()->frameGeometry(), QRect(expected.x, expected.y, 575, 340));
     QVERIFY(!w.Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(w.Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(w.Window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(w.Window()->windowTitle(), QStringLiteral("Backend test"));
     QCOMPARE(w.Widget("free")->accessibleName(), QStringLiteral("Free data"));
     QCOMPARE(w.Widget("press")->accessibleName(), QStringLiteral("Press"));
