@@ -149,8 +149,8 @@ QFont FormFont(const FormDescription& description) {
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
-    // Latin captions and entries need no complex shaping; without it, laying out a pasted text
-    // of a million characters takes a few milliseconds instead of a tenth of a second.
+    // Latin captions and entries need no complex shaping; without it, every write and every
+    // drawing of a pasted text of a million characters costs two to five times as much.
     font.setStyleStrategy(QFont::PreferNoShaping);
     if (description.fontHeight != 0) {
         font.setPixelSize(std::abs(description.fontHeight));
