@@ -1,0 +1,55 @@
+// What a window test does to the real calculator window and reads back from it, in terms any
+// toolkit can carry out. Each backend's tests implement it with real input into the real
+// event loop; the cases themselves (window_cases.h) never name a toolkit.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace window_test {
+
+enum class Keystroke { Return, ShiftReturn, Tab, ShiftTab, Escape, Down, Paste };
+enum class MouseButton { Primary, Secondary, Middle };
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+class WindowDriver {
+public:
+    virtual ~WindowDriver() = default;
+
+    // Types each character of a UTF-8 text as a key of its own.
+    virtual void Type(const std::string& text) = 0;
+    virtual void Press(Keystroke key) = 0;
+    virtual void MouseDown(const std::string& control, MouseButton button) = 0;
+    virtual void MouseUp(const std::string& control, MouseButton button) = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    // Another program's window takes the activation, then the calculator gets it back.
+    virtual void DeactivateAndReactivate() = 0;
+
+    // Controls are named as in the window's description; the items of the mode group are
+    // "rg[0]" and "rg[1]".
+    virtual std::string Text(const std::string& control) const = 0;
+    // The control that has the focus; empty when none of the window's has it.
+    virtual std::string Focused() const = 0;
+    // The selected part of the focused edit's text.
+    virtual std::string SelectedText() const = 0;
+    virtual bool Enabled(const std::string& control) const = 0;
+    virtual bool Checked(const std::string& item) const = 0;
+    virtual bool WindowOpen() const = 0;
+    // Place and size inside the window's client area, in pixels at 96 pixels per inch.
+    virtual Rect Geometry(const std::string& control) const = 0;
+    // What a screen reader announces for the control.
+    virtual std::string AccessibleName(const std::string& control) const = 0;
+};
+
+// A new calculator window, shown and active, as a user finds it after starting the program.
+// Defined by each backend's test program.
+std::unique_ptr<WindowDriver> OpenWindow();
+
+} // namespace window_test
