@@ -1,9 +1,9 @@
 #include "window_driver.h"
 
-#include "line_edit.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -45,13 +45,13 @@ WindowState WindowDriver::Observe() const {
         QWidget* widget = WidgetOf(control);
         s.enabled[static_cast<std::size_t>(i)] = widget->isEnabled();
         if (IsEdit(control)) {
-            s.texts[static_cast<std::size_t>(i)] = static_cast<forms::qt::LineEdit*>(widget)->text();
+            s.texts[static_cast<std::size_t>(i)] = static_cast<QLineEdit*>(widget)->text();
         }
     }
     s.itemIndex = static_cast<QAbstractButton*>(WidgetOf(Control::Item1))->isChecked() ? 1 : 0;
     QWidget* focus = QApplication::focusWidget();
     s.focus = focus == nullptr ? QStringLiteral("(nothing)") : focus->objectName();
-    if (auto* edit = qobject_cast<forms::qt::LineEdit*>(focus)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
         const int length = static_cast<int>(edit->selectionLength());
         s.selection = Selection{length > 0 ? edit->selectionStart() : edit->cursorPosition(), length,
                                 edit->cursorPosition()};
