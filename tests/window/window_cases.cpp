@@ -113,11 +113,19 @@ std::vector<Case> ComputeCases() {
                      Join({ToClassifiers(),
                            {Type("1"), Press(Keystroke::Return), Focus("eek"), Click("btnIzracunaj"),
                             Focus("ebk"), Selected("00001"), Type("7"), Text("ebk", "7")}})});
-    // 1 MiB of sevens: 7...700 leaves remainder 47 modulo 97 (worked out apart from the program).
-    const std::string sevens(std::size_t{1} << 20, '7');
+    // A mebibyte of a reference text written over and over: 65,536 times 16 characters, cleaned
+    // to 65,536 times "POZIV2024ABC", whose control number is 22 (worked out apart from the
+    // program).
+    std::string entry;
+    std::string cleaned;
+    for (int i = 0; i < 65536; ++i) {
+        entry += "Poziv 2024-ab/c ";
+        cleaned += "POZIV2024ABC";
+    }
     cases.push_back({"A pasted entry of a mebibyte is kept whole and computed",
-                     {Clipboard(sevens), Press(Keystroke::Paste), Text("epod", sevens), Click("btnIzracunaj"),
-                      Text("epod", sevens), Text("epb", "51" + sevens)}});
+                     {Clipboard(entry), Press(Keystroke::Paste), Text("epod", entry),
+                      Press(Keystroke::Return), Focus("btnIzracunaj"), Press(Keystroke::Return),
+                      Text("epod", cleaned), Text("epb", "22" + cleaned), Focus("epod")}});
     return cases;
 }
 

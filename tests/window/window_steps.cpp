@@ -8,11 +8,15 @@ namespace {
 
 // A mebibyte of text in a failure message says nothing: its length and ends do.
 std::string Shown(const std::string& text) {
+    // Appended piece by piece: GCC 12 warns wrongly of overlapping copies in a chain of +.
+    std::string shown = "'";
     if (text.size() <= 80) {
-        return "'" + text + "'";
+        shown.append(text).append("'");
+        return shown;
     }
-    return "'" + text.substr(0, 20) + "..." + text.substr(text.size() - 20) + "' (" +
-           std::to_string(text.size()) + " bytes)";
+    shown.append(text, 0, 20).append("...").append(text, text.size() - 20).append("' (");
+    shown.append(std::to_string(text.size())).append(" bytes)");
+    return shown;
 }
 
 const char* KeyName(Keystroke key) {
