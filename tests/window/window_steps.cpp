@@ -21,12 +21,22 @@ const char* KeyName(Keystroke key) {
         return "Enter";
     case Keystroke::ShiftReturn:
         return "Shift+Enter";
+    case Keystroke::KeypadEnter:
+        return "keypad Enter";
     case Keystroke::Tab:
         return "Tab";
     case Keystroke::ShiftTab:
         return "Shift+Tab";
     case Keystroke::Escape:
         return "Escape";
+    case Keystroke::Backspace:
+        return "Backspace";
+    case Keystroke::Left:
+        return "Left";
+    case Keystroke::Right:
+        return "Right";
+    case Keystroke::Up:
+        return "Up";
     case Keystroke::Down:
         return "Down";
     case Keystroke::Paste:
