@@ -80,7 +80,7 @@ std::string Report(const Plan& plan, std::int64_t at, const std::vector<std::str
     report += "\nthe last events:\n" + recent.Lines() +
               "\nreplay: POZMOD_MODEL_SEED=" + std::to_string(plan.seed) +
               " POZMOD_MODEL_RUNS=1 POZMOD_MODEL_EVENTS=" + std::to_string(at) +
-              " <this test program> --gtest_filter='RandomUser*'";
+              " <this test program> --gtest_filter='*RandomUser*'";
     return report;
 }
 

@@ -11,13 +11,14 @@
 //
 // A soak of a million events, about three minutes on two busy cores (one command line):
 //   POZMOD_MODEL_SEED=$(date +%s) POZMOD_MODEL_EVENTS=1000000 POZMOD_MODEL_RUNS=100
-//   build/release/tests/model/window_model_tests --gtest_filter='RandomUser*'
+//   build/release/tests/model/window_model_tests --gtest_filter='*RandomUser*'
 #include "model_run.h"
 #include "model_texts.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <iomanip>
+#include <iostream>
 #include <ostream>
 
 namespace model {
@@ -51,6 +52,28 @@ TEST(ModelControlNumber, MatchesTheWorkedExamples) {
     }
 }
 
+// The window's texts reach the model through this decoding; the random user types nothing
+// outside the Basic Multilingual Plane and no window should return broken UTF-8, so the run
+// itself reaches neither.
+TEST(ModelUtf8, DecodesWholeCharactersAndReplacesBrokenBytes) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::u32string characters;
+    } cases[] = {
+        {"one to four bytes", "a\u010D\u20AC\U0001D11E", U"a\u010D\u20AC\U0001D11E"},
+        {"a sequence cut short", "a\xC4", U"a\uFFFD"},
+        {"an overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"a byte that starts nothing", "a\xFF" "b", U"a\uFFFDb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(model::FromUtf8(c.utf8) == c.characters);
+    }
+    EXPECT_EQ(model::ToUtf8(U"a\u010D\u20AC\U0001D11E"), "a\u010D\u20AC\U0001D11E");
+}
+
 class RandomUser : public testing::TestWithParam<model::Plan> {};
 
 TEST_P(RandomUser, AgreesWithTheModel) {
@@ -58,11 +81,11 @@ TEST_P(RandomUser, AgreesWithTheModel) {
     const model::Outcome outcome = model::RunRandomUser(plan);
     ASSERT_TRUE(outcome.failure.empty()) << outcome.failure;
     const model::Reached& r = outcome.reached;
-    std::printf("seed %llu: %lld events agreed in %.1f s; %ld computes, %ld mode changes, %ld fields "
-                "normalised on leaving, %ld characters refused by a full field, longest entry %ld\n",
-                static_cast<unsigned long long>(plan.seed), static_cast<long long>(plan.events),
-                outcome.seconds, r.computes, r.modeChanges, r.normalisedOnLeaving, r.refusedByWidth,
-                r.longestEntry);
+    std::cout << "seed " << plan.seed << ": " << plan.events << " events agreed in " << std::fixed
+              << std::setprecision(1) << outcome.seconds << " s; " << r.computes << " computes, "
+              << r.modeChanges << " mode changes, " << r.normalisedOnLeaving
+              << " fields normalised on leaving, " << r.refusedByWidth
+              << " characters refused by a full field, longest entry " << r.longestEntry << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, RandomUser, testing::ValuesIn(model::PlannedRuns()),
