@@ -9,7 +9,7 @@
 // 100000), POZMOD_MODEL_RUNS. A failure prints its seed, the events that led to it and the
 // settings that replay it.
 //
-// A soak of a million events, about three minutes on two busy cores (one command line):
+// A soak of a million events, about four minutes on two idle cores (one command line):
 //   POZMOD_MODEL_SEED=$(date +%s) POZMOD_MODEL_EVENTS=1000000 POZMOD_MODEL_RUNS=100
 //   build/release/tests/model/window_model_tests --gtest_filter='*RandomUser*'
 #include "model_run.h"
