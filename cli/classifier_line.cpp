@@ -1,5 +1,6 @@
 #include "classifier_line.h"
 
+#include "char_class.h"
 #include "classifiers.h"
 
 namespace cli {
@@ -8,7 +9,7 @@ void ClassifierLine::Feed(std::string_view piece) {
     for (const char c : piece) {
         if (c == ';' || c == '\t') {
             ++separators_;
-        } else if (c >= '0' && c <= '9' && separators_ < digits_.size()) {
+        } else if (subr::chars::IsDigit(c) && separators_ < digits_.size()) {
             const subr::ClassifierField& field = subr::kClassifierFields[separators_];
             std::string& kept = digits_[separators_];
             const auto width = static_cast<std::size_t>(field.width);

@@ -1,15 +1,15 @@
 // pozmod-cli: the reference-number routines on the command line, for billing runs and scripts.
-// options.* reads the command line, modes.* runs a mode over operands or standard input,
-// line_reader.h and output.* do the buffered I/O, kernels.* the per-line work.
+// options.* reads the command line, modes.* runs a mode over operands or standard input with
+// the core's routines, line_reader.h and output.* do the buffered I/O, and io.h with its one
+// implementation per platform is all that touches the operating system.
 #include "help.h"
+#include "io.h"
 #include "modes.h"
 #include "options.h"
 #include "output.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -29,7 +29,7 @@ int Finish(cli::Output& out, int status) {
 
 int main(int argc, char** argv) {
     // A closed pipe is then a write error (EPIPE) that is reported, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
+    cli::PrepareStandardStreams();
 
     const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     const cli::Options& options = parsed.options;
-    cli::Output out(STDOUT_FILENO);
+    cli::Output out(cli::kStandardOutput);
     if (options.help || options.version) {
         out.Write(options.help ? cli::HelpText() : cli::VersionText());
         return Finish(out, 0);
     }
     const cli::RunResult result = options.operands.empty()
-                                      ? cli::RunStream(options.mode, STDIN_FILENO, out)
+                                      ? cli::RunStream(options.mode, cli::kStandardInput, out)
                                       : cli::RunOperands(options.mode, options.operands, out);
     int status = result.invalid ? kInvalid : 0;
     if (result.readError != 0) {

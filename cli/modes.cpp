@@ -3,9 +3,9 @@
 #include "check.h"
 #include "classifier_line.h"
 #include "classifiers.h"
-#include "kernels.h"
 #include "line_reader.h"
 #include "subr.h"
+#include "writers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +15,20 @@
 namespace cli {
 namespace {
 
+// The reference number of the ordinary mode and its line end, written straight into the output.
+void WriteReferenceLine(Output& out, std::string_view line) {
+    char* const at = out.Reserve(line.size() + 3);
+    const std::size_t n = subr::WriteReference(line, {at, line.size() + 2});
+    at[n] = '\n';
+    out.Advance(n + 1);
+}
+
+// The verdict on a reference and its line end, written straight into the output.
+void WriteCheckLine(Output& out, const subr::CheckResult& result) {
+    subr::DescribeCheckTo(result, [&out](std::string_view piece) { out.Write(piece); });
+    out.Write("\n");
+}
+
 // Ordinary mode. The control number comes before the cleaned data, so a line longer than the
 // read buffer is cleaned piece by piece and held, once, until its end gives the control number.
 class OrdinarySink {
@@ -22,12 +36,12 @@ public:
     explicit OrdinarySink(Output& out) : out_(out) {}
 
     void Lines(std::string_view block) {
-        out_.Advance(WriteOrdinaryLines(out_.Reserve(3 * block.size()), block));
+        ForEachLine(block, [this](std::string_view line) { WriteReferenceLine(out_, line); });
     }
 
     void Line(std::string_view line) {
         if (held_.empty()) {
-            out_.Advance(WriteOrdinaryLine(out_.Reserve(line.size() + 3), line));
+            WriteReferenceLine(out_, line);
             return;
         }
         Piece(line);
@@ -94,20 +108,8 @@ class CheckSink {
 public:
     explicit CheckSink(Output& out) : out_(out) {}
 
-    // The lines that the quick path vouches for get "valid" at once; each other one is checked by
-    // the core, which gives the reason.
     void Lines(std::string_view block) {
-        while (!block.empty()) {
-            const QuickCheck quick = WriteQuickValidLines(out_.Reserve(2 * block.size()), block);
-            out_.Advance(quick.written);
-            block.remove_prefix(quick.consumed);
-            if (block.empty()) {
-                break;
-            }
-            const std::size_t end = block.find('\n');
-            Report(subr::CheckReference(WithoutCarriageReturn(block.substr(0, end))));
-            block.remove_prefix(end + 1);
-        }
+        ForEachLine(block, [this](std::string_view line) { Report(subr::CheckReference(line)); });
     }
 
     void Line(std::string_view line) {
@@ -132,8 +134,7 @@ public:
 private:
     void Report(const subr::CheckResult& result) {
         invalid_ = invalid_ || !result.valid();
-        out_.Write(subr::DescribeCheck(result));
-        out_.Write("\n");
+        WriteCheckLine(out_, result);
     }
 
     Output& out_;
@@ -167,10 +168,9 @@ RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, 
         if (mode == Mode::Check) {
             const subr::CheckResult checked = subr::CheckReference(operand);
             result.invalid = result.invalid || !checked.valid();
-            out.Write(subr::DescribeCheck(checked));
-            out.Write("\n");
+            WriteCheckLine(out, checked);
         } else {
-            out.Advance(WriteOrdinaryLine(out.Reserve(operand.size() + 3), operand));
+            WriteReferenceLine(out, operand);
         }
     }
     return result;

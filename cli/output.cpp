@@ -1,22 +1,22 @@
 #include "output.h"
 
+#include "io.h"
+
 #include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 namespace cli {
 
-Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity + kSlack) {}
+// Never empty, so that Reserve always gives a real address, even for nothing.
+Output::Output(int fd, std::size_t capacity) : fd_(fd), buffer_(capacity > 0 ? capacity : 1) {}
 
 void Output::WriteOut() {
     std::size_t done = 0;
     while (done < size_ && error_ == 0) {
-        const ssize_t w = ::write(fd_, buffer_.data() + done, size_ - done);
-        if (w > 0) {
-            done += static_cast<std::size_t>(w);
-        } else if (w < 0 && errno != EINTR) {
-            error_ = errno;
-        } else if (w == 0) {
+        const Transfer written = WriteSome(fd_, buffer_.data() + done, size_ - done);
+        done += written.bytes;
+        if (written.error != 0) {
+            error_ = written.error;
+        } else if (written.bytes == 0) {
             error_ = EIO; // a write that makes no progress would loop for ever
         }
     }
@@ -25,15 +25,9 @@ void Output::WriteOut() {
 
 void Output::MakeRoom(std::size_t n) {
     WriteOut();
-    if (n + kSlack > buffer_.size()) {
-        buffer_.resize(n + kSlack);
+    if (n > buffer_.size()) {
+        buffer_.resize(n);
     }
-}
-
-void Output::Write(std::string_view text) {
-    char* p = Reserve(text.size());
-    std::memcpy(p, text.data(), text.size());
-    Advance(text.size());
 }
 
 bool Output::Flush() {

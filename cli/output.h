@@ -1,12 +1,13 @@
-// Buffered output to a file descriptor with write(2), for millions of short lines.
+// Buffered output to a file descriptor, for millions of short lines.
 //
 // Write errors (a closed pipe, a full disk, a closed descriptor) are remembered, not thrown:
 // after the first one nothing more is written, failed() turns true and error() holds errno, so
-// the caller can stop early and report it. SIGPIPE must be ignored by the program for a closed
-// pipe to show up here as EPIPE instead of ending the process silently.
+// the caller can stop early and report it. For a closed pipe to show up here as EPIPE instead of
+// ending the process silently, the program calls PrepareStandardStreams (io.h) first.
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,25 +15,26 @@ namespace cli {
 
 class Output {
 public:
-    // Bytes past a Reserve'd area that may be written too; a vector kernel stores whole blocks.
-    static constexpr std::size_t kSlack = 64;
+    // Large enough that a write call carries thousands of lines; small enough that a short run
+    // does not pay for touching megabytes of fresh memory. A line larger than the capacity grows
+    // the buffer to its size.
+    explicit Output(int fd, std::size_t capacity = std::size_t{256} << 10);
 
-    // The capacity is a few times the reader's buffer, so that a block of lines, whose output
-    // can be three times as large, rarely needs more than one flush.
-    explicit Output(int fd, std::size_t capacity = std::size_t{4} << 20);
-
-    // Room for at least `n` bytes, plus kSlack, at the end of the content; flushes the content,
-    // or grows the buffer if `n` exceeds its capacity. The pointer is valid until the next call
-    // of Reserve, Write or Flush.
+    // Room for at least `n` bytes at the end of the content; flushes the content, or grows the
+    // buffer if `n` exceeds its capacity. The pointer is valid until the next call of Reserve,
+    // Write or Flush.
     char* Reserve(std::size_t n) {
-        if (size_ + n + kSlack > buffer_.size()) {
+        if (size_ + n > buffer_.size()) {
             MakeRoom(n);
         }
         return buffer_.data() + size_;
     }
     // The first `n` reserved bytes become content.
     void Advance(std::size_t n) noexcept { size_ += n; }
-    void Write(std::string_view text);
+    void Write(std::string_view text) {
+        std::memcpy(Reserve(text.size()), text.data(), text.size());
+        Advance(text.size());
+    }
 
     // Writes all content out. False once any write has failed.
     bool Flush();

@@ -1,112 +1,85 @@
 #include "check.h"
 
-#include "subr.h"
+#include "char_class.h"
+#include "remainder97.h"
+#include "writers.h"
 
 #include <array>
 
 namespace subr {
 namespace {
 
-constexpr bool IsSeparator(unsigned char c) noexcept {
+constexpr bool IsSeparator(char c) noexcept {
     return c == ' ' || c == '-';
 }
-constexpr bool IsDigit(unsigned char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-constexpr bool IsLetter(unsigned char c) noexcept {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
-// 10^e mod 97 for e = 0..95; 10^96 = 1 (mod 97), so exponents are taken modulo 96.
-constexpr std::array<std::uint32_t, 96> kPowersOf10 = [] {
-    std::array<std::uint32_t, 96> p{};
-    std::uint32_t v = 1;
-    for (std::uint32_t& x : p) {
-        x = v;
-        v = v * 10 % 97;
+// Per byte: true when it cannot stand in a reference at all. One look-up per byte keeps the
+// loop over the data free of branches that the text decides.
+constexpr std::array<bool, 256> kForeign = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        t[static_cast<std::size_t>(b)] = !chars::IsDigit(c) && !chars::IsLetterAnyCase(c) && !IsSeparator(c);
     }
-    return p;
+    return t;
 }();
-
-// The remainder modulo 97 of the digit string that `data` expands to, recovered from the
-// core's control number: c = 98 - (100 r mod 97), and 65 is the inverse of 100 modulo 97. So
-// the one implementation of the arithmetic serves pieces as well as whole texts.
-std::uint32_t PieceRemainder(std::string_view data) {
-    const std::string c = ControlNumber97(data);
-    const auto control = static_cast<std::uint32_t>((c[0] - '0') * 10 + (c[1] - '0'));
-    return (98 - control) * 65 % 97;
-}
-
-std::string Shown(char character) {
-    const auto c = static_cast<unsigned char>(character);
-    if (c > ' ' && c < 127 && c != '\'') {
-        return std::string{'\'', character, '\''};
-    }
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    return std::string{'0', 'x', kHex[c >> 4], kHex[c & 15]};
-}
 
 } // namespace
 
 void ControlNumberBuilder::Feed(std::string_view piece) {
-    std::size_t length = 0; // of the piece's digit string
-    for (const char c : piece) {
-        const auto b = static_cast<unsigned char>(c);
-        length += IsDigit(b) ? 1 : IsLetter(b) ? 2 : 0;
-    }
-    remainder_ = (remainder_ * kPowersOf10[length % 96] + PieceRemainder(piece)) % 97;
+    remainder_ = Remainder97(piece, remainder_);
 }
 
 std::string ControlNumberBuilder::Control() const {
-    const std::uint32_t control = 98 - remainder_ * 100 % 97;
-    return {static_cast<char>('0' + control / 10), static_cast<char>('0' + control % 10)};
+    const std::array<char, 2> control = ControlDigits(remainder_);
+    return std::string(control.data(), control.size());
 }
 
 void ReferenceChecker::Feed(std::string_view piece) {
     const std::size_t base = consumed_;
     consumed_ += piece.size();
-    if (found_) {
-        return;
+    if (faultPosition_ != 0) {
+        return; // a fault is known; the rest of the text no longer matters
     }
-    std::size_t dataBegin = piece.size(); // where the data starts in this piece
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        const auto c = static_cast<unsigned char>(piece[i]);
-        if (IsSeparator(c)) {
-            continue;
+    const auto fail = [this, base](CheckVerdict verdict, std::size_t offset, char character) {
+        faultVerdict_ = verdict;
+        faultPosition_ = base + offset + 1;
+        faultCharacter_ = character;
+    };
+    std::size_t i = 0;
+    for (; i < piece.size() && controlDigits_ < 2; ++i) {
+        const char c = piece[i];
+        if (chars::IsDigit(c)) {
+            control_[controlDigits_++] = c;
+        } else if (!IsSeparator(c)) {
+            fail(chars::IsLetterAnyCase(c) ? CheckVerdict::ControlNotDigit : CheckVerdict::ForeignCharacter,
+                 i, c);
+            return;
         }
-        const bool digit = IsDigit(c);
-        if (!digit && !IsLetter(c)) {
-            fault_.verdict = CheckVerdict::ForeignCharacter;
-        } else if (control_.size() < 2 && !digit) {
-            fault_.verdict = CheckVerdict::ControlNotDigit;
-        } else if (control_.size() < 2) {
-            control_.push_back(piece[i]);
-            continue;
-        } else {
-            dataBegin = i < dataBegin ? i : dataBegin;
-            continue;
+    }
+    const std::string_view data = piece.substr(i);
+    for (std::size_t j = 0; j < data.size(); ++j) {
+        if (kForeign[static_cast<unsigned char>(data[j])]) {
+            fail(CheckVerdict::ForeignCharacter, i + j, data[j]);
+            return;
         }
-        fault_.position = base + i + 1;
-        fault_.character = piece[i];
-        found_ = true;
-        return;
     }
-    if (dataBegin < piece.size()) {
-        data_.Feed(piece.substr(dataBegin));
-    }
+    remainder_ = Remainder97(data, remainder_); // the separators add nothing to the digit string
 }
 
 CheckResult ReferenceChecker::Result() const {
-    if (found_) {
-        return fault_;
-    }
     CheckResult result;
-    if (control_.size() < 2) {
-        return result; // too short
-    }
-    result.control = control_;
-    result.expected = data_.Control();
-    result.verdict = result.control == result.expected ? CheckVerdict::Valid : CheckVerdict::WrongControl;
+    if (faultPosition_ != 0) {
+        result.verdict = faultVerdict_;
+        result.position = faultPosition_;
+        result.character = faultCharacter_;
+    } else if (controlDigits_ == 2) {
+        const std::array<char, 2> expected = ControlDigits(remainder_);
+        result.control.assign(control_, 2);
+        result.expected.assign(expected.data(), expected.size());
+        const bool same = control_[0] == expected[0] && control_[1] == expected[1];
+        result.verdict = same ? CheckVerdict::Valid : CheckVerdict::WrongControl;
+    } // else too short: the verdict a CheckResult starts with
     return result;
 }
 
@@ -117,21 +90,9 @@ CheckResult CheckReference(std::string_view reference) {
 }
 
 std::string DescribeCheck(const CheckResult& result) {
-    switch (result.verdict) {
-    case CheckVerdict::Valid:
-        return "valid";
-    case CheckVerdict::TooShort:
-        return "invalid: too short";
-    case CheckVerdict::ControlNotDigit:
-        return "invalid: character " + Shown(result.character) + " at position " +
-               std::to_string(result.position) + " cannot stand in the control number";
-    case CheckVerdict::ForeignCharacter:
-        return "invalid: character " + Shown(result.character) + " at position " +
-               std::to_string(result.position) + " cannot stand in a reference";
-    case CheckVerdict::WrongControl:
-        return "invalid: wrong control number " + result.control + ", expected " + result.expected;
-    }
-    return "invalid";
+    std::string text;
+    DescribeCheckTo(result, [&text](std::string_view piece) { text += piece; });
+    return text;
 }
 
 } // namespace subr

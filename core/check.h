@@ -68,11 +68,14 @@ public:
     CheckResult Result() const;
 
 private:
-    CheckResult fault_;         // the first fault found, once found_ is set
-    bool found_ = false;        // a fault is known; the rest of the text no longer matters
-    std::size_t consumed_ = 0;  // bytes fed so far
-    std::string control_;       // the control digits read so far (at most two)
-    ControlNumberBuilder data_; // of the data read so far
+    // Plain values rather than texts: a billing run checks millions of short references.
+    std::size_t consumed_ = 0;      // bytes fed so far
+    std::size_t faultPosition_ = 0; // of the first fault found; 0 while there is none
+    CheckVerdict faultVerdict_ = CheckVerdict::Valid;
+    char faultCharacter_ = '\0';
+    char control_[2] = {};          // the control digits read so far
+    std::size_t controlDigits_ = 0; // how many (at most two)
+    std::uint32_t remainder_ = 0;   // of the digit string of the data so far, modulo 97
 };
 
 } // namespace subr

@@ -1,124 +1,37 @@
 #include "subr.h"
 
+#include "char_class.h"
+#include "remainder97.h"
+#include "writers.h"
+
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 namespace subr {
 namespace {
 
-constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-constexpr bool IsBlank(unsigned char c) noexcept {
-    return c < 33;
-}
-constexpr bool IsDigit(unsigned char c) noexcept {
-    return c >= '0' && c <= '9';
-}
-constexpr bool IsLetter(unsigned char c) noexcept {
-    return kAlphabet.find(static_cast<char>(c)) != kAlphabet.npos;
-}
-constexpr unsigned char ToUpper(unsigned char c) noexcept {
-    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
-}
-
-// Per byte: what the byte adds to the digit string of the model 97 rule. A digit appends one
-// digit (scale 10), a letter of either case two (scale 100, value position + 9), anything else
-// nothing (scale 1, value 0). Folding a byte into a running value is then acc * scale + value.
-struct Expansion {
-    std::array<std::uint8_t, 256> scale{};
-    std::array<std::uint8_t, 256> value{};
-};
-
-constexpr Expansion MakeExpansion() {
-    Expansion e;
+// Per byte: the byte upper-cased if it is a letter or a digit, else 0.
+constexpr std::array<char, 256> kKept = [] {
+    std::array<char, 256> t{};
     for (int b = 0; b < 256; ++b) {
-        const auto c = ToUpper(static_cast<unsigned char>(b));
-        e.scale[b] = 1;
-        e.value[b] = 0;
-        if (IsDigit(c)) {
-            e.scale[b] = 10;
-            e.value[b] = static_cast<std::uint8_t>(c - '0');
-        } else if (IsLetter(c)) {
-            e.scale[b] = 100;
-            e.value[b] = static_cast<std::uint8_t>(kAlphabet.find(static_cast<char>(c)) + 10);
-        }
+        const char upper = chars::ToUpper(static_cast<char>(b));
+        t[static_cast<std::size_t>(b)] = chars::IsDigit(upper) || chars::IsLetter(upper) ? upper : '\0';
     }
-    return e;
-}
+    return t;
+}();
 
-constexpr Expansion kExpansion = MakeExpansion();
-
-// A block of this many plain digits is folded in with one multiply-add per byte and a single
-// reduction, in a loop the compiler can vectorise: sum(d[i] * 10^(n-1-i) mod 97).
-constexpr std::size_t kBlock = 64;
-
-constexpr std::uint32_t PowerOf10Mod97(std::size_t exponent) {
-    std::uint32_t p = 1;
-    for (std::size_t i = 0; i < exponent; ++i) {
-        p = p * 10 % 97;
+// Writes the letters and digits of `text`, upper-cased, to `out`, which has room for
+// text.size() bytes; returns how many. Every byte is stored and only a kept one advances, so
+// the loop has no branch that depends on the text: references mix letters, digits and dashes
+// at random.
+std::size_t CleanInto(std::string_view text, char* out) noexcept {
+    std::size_t n = 0;
+    for (const char c : text) {
+        const char kept = kKept[static_cast<unsigned char>(c)];
+        out[n] = kept;
+        n += kept != '\0' ? 1 : 0;
     }
-    return p;
-}
-
-constexpr std::array<std::uint16_t, kBlock> MakeBlockWeights() {
-    std::array<std::uint16_t, kBlock> w{};
-    for (std::size_t i = 0; i < kBlock; ++i) {
-        w[i] = static_cast<std::uint16_t>(PowerOf10Mod97(kBlock - 1 - i));
-    }
-    return w;
-}
-
-constexpr std::array<std::uint16_t, kBlock> kBlockWeights = MakeBlockWeights();
-constexpr std::uint32_t kBlockShift = PowerOf10Mod97(kBlock); // 10^64 mod 97
-
-// Keeps the running value below 2^56, so that acc * 100 + 99 never overflows 64 bits.
-constexpr std::uint64_t kReduceAt = std::uint64_t{1} << 56;
-
-inline void PrefetchForRead([[maybe_unused]] const unsigned char* address) noexcept {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#endif
-}
-
-// Folds the bytes into the remainder one at a time; any byte is accepted.
-std::uint64_t FoldBytes(std::uint64_t acc, const unsigned char* p, std::size_t n) noexcept {
-    for (std::size_t i = 0; i < n; ++i) {
-        acc = acc * kExpansion.scale[p[i]] + kExpansion.value[p[i]];
-        if (acc >= kReduceAt) {
-            acc %= 97;
-        }
-    }
-    return acc;
-}
-
-// The remainder modulo 97 of the digit string that `data` expands to.
-std::uint32_t ExpandedRemainder(std::string_view data) noexcept {
-    const auto* p = reinterpret_cast<const unsigned char*>(data.data());
-    std::size_t n = data.size();
-    std::uint64_t acc = 0;
-    while (n >= kBlock) {
-        // The blocks are folded faster than the hardware's own prefetching brings a long text
-        // in from memory; asking for the data a kilobyte ahead keeps the loop fed. A prefetch
-        // never faults, so reading ahead past the end is harmless.
-        PrefetchForRead(p + 16 * kBlock);
-        std::uint32_t sum = 0;
-        std::uint8_t largest = 0;
-        for (std::size_t i = 0; i < kBlock; ++i) {
-            const auto d = static_cast<std::uint8_t>(p[i] - '0');
-            largest = d > largest ? d : largest;
-            sum += std::uint32_t{d} * kBlockWeights[i];
-        }
-        if (largest <= 9) {
-            acc = (acc % 97) * kBlockShift + sum;
-        } else {
-            acc = FoldBytes(acc, p, kBlock);
-        }
-        p += kBlock;
-        n -= kBlock;
-    }
-    acc = FoldBytes(acc, p, n);
-    return static_cast<std::uint32_t>(acc % 97);
+    return n;
 }
 
 } // namespace
@@ -126,10 +39,10 @@ std::uint32_t ExpandedRemainder(std::string_view data) noexcept {
 std::string Trim(std::string_view text) {
     std::size_t first = 0;
     std::size_t last = text.size();
-    while (first < last && IsBlank(static_cast<unsigned char>(text[first]))) {
+    while (first < last && chars::IsBlank(text[first])) {
         ++first;
     }
-    while (last > first && IsBlank(static_cast<unsigned char>(text[last - 1]))) {
+    while (last > first && chars::IsBlank(text[last - 1])) {
         --last;
     }
     return std::string(text.substr(first, last - first));
@@ -138,7 +51,7 @@ std::string Trim(std::string_view text) {
 std::string UpperCase(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        c = static_cast<char>(ToUpper(static_cast<unsigned char>(c)));
+        c = chars::ToUpper(c);
     }
     return result;
 }
@@ -171,7 +84,7 @@ std::string DigitsOnly(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {
-        if (IsDigit(static_cast<unsigned char>(c))) {
+        if (chars::IsDigit(c)) {
             result.push_back(c);
         }
     }
@@ -184,18 +97,28 @@ std::string LettersAndDigits(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (kExpansion.scale[b] != 1) { // a digit or a letter of either case
-            result.push_back(static_cast<char>(ToUpper(b)));
+        if (const char kept = kKept[static_cast<unsigned char>(c)]; kept != '\0') {
+            result.push_back(kept);
         }
     }
     return result;
 }
 
 std::string ControlNumber97(std::string_view data) {
-    // The digit string is followed by "00": the remainder times 100.
-    const std::uint32_t r = ExpandedRemainder(data) * 100 % 97;
-    return PadLeft(std::to_string(98 - r), 2, '0');
+    const std::array<char, 2> control = ControlDigits(Remainder97(data));
+    return std::string(control.data(), control.size());
+}
+
+std::size_t WriteReference(std::string_view data, std::span<char> out) noexcept {
+    if (out.size() < data.size() + 2) {
+        return 0;
+    }
+    const std::size_t n = CleanInto(data, out.data() + 2);
+    // The cleaned text has the same digit string as the data: the dropped bytes add nothing.
+    const std::array<char, 2> control = ControlDigits(Remainder97(std::string_view(out.data() + 2, n)));
+    out[0] = control[0];
+    out[1] = control[1];
+    return n + 2;
 }
 
 } // namespace subr

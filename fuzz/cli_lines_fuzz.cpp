@@ -1,8 +1,8 @@
 // pozmod-cli's line handling: the input goes through RunStream of each mode, from a file in
 // memory into a file in memory, with read and write buffers from tiny (every line in pieces,
-// every write a flush) to large (whole blocks, the vector kernels). The output is then held
-// against the core line by line: one output line per input line, and for each exactly what the
-// core says for that line.
+// every write a flush) to large (whole blocks of lines). The output is then held against the
+// core line by line: one output line per input line, and for each exactly what the core says
+// for that line.
 //
 // The first byte picks the mode and the buffer sizes, the second tunes them, the rest is the
 // input.

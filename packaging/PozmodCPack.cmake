@@ -28,10 +28,10 @@ if(NOT CPACK_GENERATOR)
 endif()
 
 # One package of the run-time components: the window (installed without a component name, hence
-# Unspecified), pozmod-cli and the desktop files.
+# Unspecified), pozmod-cli, the desktop files and the copyright and changelog.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-set(CPACK_COMPONENTS_ALL Unspecified cli desktop)
+set(CPACK_COMPONENTS_ALL Unspecified cli desktop doc)
 
 set(CPACK_DEBIAN_PACKAGE_NAME pozmod)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

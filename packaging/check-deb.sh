@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built pozmod .deb: the files a desktop installation needs are in it, in their standard
-# places and owned by root; the library's development files are not; the Depends field names the
-# Qt 6 run-time and the font; and the packaged pozmod-cli runs.
+# places and owned by root, with the copyright and a changelog whose newest entry is the package's
+# version; the library's development files are not; the Depends field names the Qt 6 run-time and
+# the font; and the packaged pozmod-cli runs.
 #   packaging/check-deb.sh pozmod_<version>_<arch>.deb [expected version]
 # Prints what is wrong and exits 1, or exits 0 with one line that says what was checked.
 set -euo pipefail
@@ -37,7 +38,9 @@ for path in \
     "./usr/share/icons/hicolor/32x32/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     ./usr/share/man/man1/pozmod-cli.1.gz \
-    ./usr/share/man/man1/pozmod.1.gz; do
+    ./usr/share/man/man1/pozmod.1.gz \
+    ./usr/share/doc/pozmod/copyright \
+    ./usr/share/doc/pozmod/changelog.gz; do
     grep -qxF -- "$path" <<<"$paths" || fault "$path is missing"
 done
 # The library's headers, archive and CMake package belong to a developer's install, not here.
@@ -65,6 +68,13 @@ dpkg-deb -x "$deb" "$root"
 reference=$("$root/usr/bin/pozmod-cli" 'ab-12 c') || fault "the packaged pozmod-cli failed"
 [ "$reference" = 11AB12C ] || fault "the packaged pozmod-cli printed '$reference', not 11AB12C"
 gzip -t "$root/usr/share/man/man1/pozmod-cli.1.gz" || fault "pozmod-cli.1.gz is not a gzip file"
+# A release bumps the project's version; its changelog entry must come with it.
+changelog=$root/usr/share/doc/pozmod/changelog.gz
+if [ -f "$changelog" ]; then
+    newest=$(gzip -dc "$changelog" | sed -nE '1s/^pozmod \(([^)]*)\).*/\1/p')
+    [ "$newest" = "$(field Version)" ] ||
+        fault "the newest changelog entry is '$newest', not the package's version $(field Version)"
+fi
 # The metadata as installed: the desktop entry it launches and the icon are found beside it.
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate-tree --no-net "$root" >&2 || fault "appstreamcli validate-tree failed"

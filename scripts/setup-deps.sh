@@ -15,7 +15,7 @@ if [ "$what" = test ]; then
     # packaging tools; and for the Windows programs, the mingw-w64 cross compiler and Wine to
     # run them and their tests.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
-        desktop-file-utils appstream dpkg-dev file man-db
+        desktop-file-utils appstream dpkg-dev file man-db lintian
         g++-mingw-w64-x86-64 wine wine64)
 fi
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Throughput of pozmod-cli beside `cat` and beside a Python loop with python3-stdnum, over 10 million
-# generated reference data lines (not a test: it prints figures).
+# Throughput of pozmod-cli beside `cat` and beside a Python loop with python3-stdnum, over three inputs of
+# 10 million generated lines each: reference data to compute, the references computed from it to
+# check, and the same references, nine in ten with a typical fault, to check (not a test: it prints
+# figures).
 #
 #   bench/cli/run.sh [PATH-TO-pozmod-cli]     (default: build/release/cli/pozmod-cli)
 #
-# POZMOD_BENCH_LINES (default 10000000) sets the number of lines, POZMOD_BENCH_PYTHON_LINES (default
+# POZMOD_BENCH_LINES (default 10000000) sets the number of lines of each, POZMOD_BENCH_PYTHON_LINES (default
 # 1000000) the subset that the much slower Python loop runs over; its time is scaled to all lines.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

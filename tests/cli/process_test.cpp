@@ -108,7 +108,7 @@ TEST(PozmodCli, NamesAMalformedClassifierLineAndKeepsTheOutputAligned) {
     EXPECT_EQ(r.status, 1);
 }
 
-// Many lines of every kind go through the vector path, its block and buffer seams included.
+// Many lines of every kind, across the seams of the read blocks and of the output buffer.
 TEST(PozmodCli, ComputesWhatTheLibraryComputesForManyLines) {
     std::mt19937 random(5);
     const std::string alphabet = "01234567890123456789abcXYZ- /";

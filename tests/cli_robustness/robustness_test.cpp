@@ -250,9 +250,9 @@ TEST(PozmodCliRobustness, KeepsBinaryAndNulBytesInsideTheirLines) {
     }
 }
 
-// Random lines over every byte value, half of them references (some with one byte corrupted),
-// short enough for the vector path and longer than it: each mode answers line by line exactly as
-// the library does, and --check never writes a raw byte back.
+// Random lines over every byte value, half of them references (some with one byte corrupted), of
+// up to 47 bytes: each mode answers line by line exactly as the library does, and --check never
+// writes a raw byte back.
 TEST(PozmodCliRobustness, AnswersRandomBinaryLinesAsTheLibraryDoes) {
     std::mt19937 random(66);
     std::string input;

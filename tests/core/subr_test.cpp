@@ -79,11 +79,16 @@ TEST(Pad, UsesTheGivenFill) {
     EXPECT_EQ(subr::PadRight("x", 3, ' '), "x  ");
 }
 
-TEST(Pad, LeavesItsArgumentUnchanged) {
-    const std::string text = "  42 ";
-    (void)subr::PadLeft(text, 5, '0');
-    (void)subr::PadRight(text, 1, '0');
-    EXPECT_EQ(text, "  42 ");
+// Guards against reading past the view that is passed, e.g. on to the end of the text it is cut
+// from, as a routine that took the view for a C string would.
+TEST(Pad, ReadsOnlyTheViewItIsGiven) {
+    const std::string line = " 42  7;9";
+    const std::string_view field = std::string_view(line).substr(0, 5); // " 42  ", more follows
+    EXPECT_EQ(subr::Trim(field), "42");
+    EXPECT_EQ(subr::PadLeft(field, 5, '0'), "00042");
+    EXPECT_EQ(subr::PadRight(field, 5, '0'), "42000");
+    EXPECT_EQ(subr::PadLeft(std::string_view(line).substr(1, 2), 1, '0'), "2");
+    EXPECT_EQ(subr::PadRight(std::string_view(line).substr(1, 0), 2, '0'), "00");
 }
 
 TEST(DigitsOnly, KeepsTheDigitsInOrder) {

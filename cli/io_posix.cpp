@@ -1,0 +1,37 @@
+#include "io.h"
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace cli {
+
+void PrepareStandardStreams() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+Transfer ReadSome(int fd, char* data, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, data, size);
+        if (n >= 0) {
+            return {static_cast<std::size_t>(n), 0};
+        }
+        if (errno != EINTR) {
+            return {0, errno};
+        }
+    }
+}
+
+Transfer WriteSome(int fd, const char* data, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n >= 0) {
+            return {static_cast<std::size_t>(n), 0};
+        }
+        if (errno != EINTR) {
+            return {0, errno};
+        }
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,125 @@
+#include "control_windows.h"
+
+#include "dpi.h"
+#include "utf16.h"
+
+namespace forms::win32 {
+
+namespace {
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+};
+
+WindowKind KindOf(const TControl& control) {
+    switch (control.Kind()) {
+    case ControlKind::Label:
+    case ControlKind::StaticText:
+        return {WC_STATICW, SS_LEFT | SS_NOPREFIX};
+    case ControlKind::Edit:
+        return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL};
+    case ControlKind::Button:
+        // Not a default button: Enter presses only the focused button, as the form decides.
+        return {WC_BUTTONW, BS_PUSHBUTTON};
+    case ControlKind::RadioGroup:
+        return {WC_BUTTONW, BS_GROUPBOX};
+    case ControlKind::RadioItem:
+        // Not an automatic one: the form decides which item is selected.
+        return {WC_BUTTONW, BS_RADIOBUTTON};
+    }
+    return {WC_STATICW, SS_LEFT};
+}
+
+// Where a radio item stands: the items share the group's inside below its caption, top to bottom.
+RECT ItemRect(const TRadioItem& item) {
+    const ControlDescription& group = item.Group().Description();
+    const int count = static_cast<int>(group.items.size());
+    constexpr int captionHeight = 15, bottomMargin = 3, leftMargin = 8, rightMargin = 4;
+    const int step = (group.height - captionHeight - bottomMargin) / (count > 0 ? count : 1);
+    const int top = group.top + captionHeight + step * item.Index();
+    return {group.left + leftMargin, top, group.left + group.width - rightMargin, top + step};
+}
+
+SIZE TextSize(HWND window, HFONT font) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT rect{0, 0, 0, 0};
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        rect.bottom = metrics.tmHeight;
+    } else {
+        DrawTextW(dc, text.c_str(), length, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return {rect.right, rect.bottom};
+}
+
+} // namespace
+
+HWND CreateControlWindow(const TControl& control, HWND parent) {
+    const ControlDescription& d = control.Description();
+    const WindowKind kind = KindOf(control);
+    DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
+    DWORD exStyle = 0;
+    if (control.Kind() == ControlKind::Edit) {
+        exStyle = WS_EX_CLIENTEDGE;
+    }
+    if (!d.enabled && control.Kind() != ControlKind::Edit) {
+        style |= WS_DISABLED;
+    }
+    HWND window = CreateWindowExW(exStyle, kind.className, Widen(d.text).c_str(), style, 0, 0, 0, 0, parent,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (control.Kind() == ControlKind::Edit) {
+        SendMessageW(window, EM_SETLIMITTEXT,
+                     d.maxLength > 0 ? static_cast<WPARAM>(d.maxLength) : kNoTextLimit, 0);
+        // A disabled edit shows a result to be read: read-only keeps its text in the normal
+        // colour, where a disabled edit greys it beyond legibility.
+        SendMessageW(window, EM_SETREADONLY, d.enabled ? FALSE : TRUE, 0);
+    }
+    if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
+        SendMessageW(window, BM_SETCHECK,
+                     item->Group().Description().itemIndex == item->Index() ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    return window;
+}
+
+HWND CreateNameLabel(const std::string& name, HWND parent) {
+    return CreateWindowExW(0, WC_STATICW, Widen(name).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                           0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin) {
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control.Kind() == ControlKind::Edit) {
+        // Narrow fixed margins: the layout's narrowest field, the model's 25 pixels, must show
+        // "97" whole whatever margins the font would suggest.
+        const int margin = Scaled(2, dpi);
+        SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+    }
+    const ControlDescription& d = control.Description();
+    RECT rect{d.left, d.top, d.left + d.width, d.top + d.height};
+    if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
+        rect = ItemRect(*item);
+    }
+    int width = Scaled(rect.right - rect.left, dpi);
+    int height = Scaled(rect.bottom - rect.top, dpi);
+    if (control.Kind() == ControlKind::Label || control.Kind() == ControlKind::StaticText) {
+        // Labels size themselves to their text; a static text keeps a margin of 2 on each side.
+        const SIZE text = TextSize(window, font);
+        const int margin = control.Kind() == ControlKind::StaticText ? Scaled(4, dpi) : 0;
+        width = text.cx + margin;
+        height = text.cy + margin;
+    }
+    SetWindowPos(window, nullptr, origin.x + Scaled(rect.left, dpi), origin.y + Scaled(rect.top, dpi), width,
+                 height, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+} // namespace forms::win32

@@ -1,0 +1,23 @@
+// The standard Windows controls that stand for the form's controls: which class and styles
+// each kind takes, and where each stands at a given density.
+#pragma once
+
+#include "controls.h"
+#include "win32_api.h"
+
+namespace forms::win32 {
+
+// An edit allows this much when no limit is described: Windows' default of 32,767 characters
+// would cut a long paste.
+constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
+
+// The child window for control, not yet placed; parent is the form's window.
+HWND CreateControlWindow(const TControl& control, HWND parent);
+// A label of no size holding an edit's accessible name, made just before the edit so that it
+// precedes the edit in z-order: the place a screen reader takes an edit's name from.
+HWND CreateNameLabel(const std::string& name, HWND parent);
+// Places and sizes the control's window at the density, its text in font; origin is where the
+// form's 96-dpi point (0, 0) stands in the client area (the scrolled-away part is negative).
+void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin);
+
+} // namespace forms::win32

@@ -1,0 +1,132 @@
+// What the user does to the controls, seen by their subclass procedure before the controls act:
+// keys, typed characters, mouse presses and the focus arriving, each reported to the form.
+#include "form_window.h"
+
+#include "key_translation.h"
+
+namespace forms::win32 {
+
+namespace {
+
+bool IsHighSurrogate(wchar_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(wchar_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+bool IsMousePress(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LRESULT CALLBACK FormWindow::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR /*id*/, DWORD_PTR self) {
+    auto* form = reinterpret_cast<FormWindow*>(self);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, &FormWindow::ControlProc, kSubclassId);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    TControl* control = form->ControlOf(window);
+    if (control == nullptr) {
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return form->Guarded([&] { return form->OnControlMessage(*control, window, message, wParam, lParam); });
+}
+
+LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) {
+    const bool lockedEdit = control.Kind() == ControlKind::Edit && !EditEnabled(window);
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (OnKeyDown(window, wParam)) {
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        OnChar(window, wParam, lParam);
+        return 0;
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        ScrollIntoView(window);
+        form_.FocusReceived(control);
+        return result;
+    }
+    case WM_SETCURSOR:
+        if (lockedEdit) {
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            return TRUE;
+        }
+        break;
+    default:
+        if (!IsMousePress(message)) {
+            break;
+        }
+        // A disabled edit shows its text and nothing more: the mouse neither focuses nor
+        // selects in it.
+        if (lockedEdit) {
+            return 0;
+        }
+        // The primary button, before the control acts on the press (which may focus it).
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+            form_.MousePressed(control);
+        }
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// True when the form took the key: the control never sees it, nor the character it types.
+bool FormWindow::OnKeyDown(HWND control, WPARAM virtualKey) {
+    if (!form_.KeyDown(TranslateKey(virtualKey), CurrentShiftState())) {
+        return false;
+    }
+    // TranslateMessage has already queued the key's character; it goes with the key.
+    MSG typed;
+    while (PeekMessageW(&typed, control, WM_CHAR, WM_DEADCHAR, PM_REMOVE) ||
+           PeekMessageW(&typed, control, WM_SYSCHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
+    }
+    return true;
+}
+
+// Key preview: the form sees each typed character first; it may replace it, and 0 swallows it.
+void FormWindow::OnChar(HWND control, WPARAM wParam, LPARAM lParam) {
+    const auto unit = static_cast<wchar_t>(wParam);
+    if (IsHighSurrogate(unit)) {
+        highSurrogate_ = unit; // the character is whole with the next unit
+        return;
+    }
+    char32_t typed = unit;
+    if (IsLowSurrogate(unit) && highSurrogate_ != 0) {
+        typed = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+    }
+    highSurrogate_ = 0;
+    char32_t key = typed;
+    form_.KeyPress(key);
+    if (key == 0) {
+        return;
+    }
+    if (key >= 0x10000) {
+        const char32_t offset = key - 0x10000;
+        DefSubclassProc(control, WM_CHAR, 0xD800 + (offset >> 10), lParam);
+        DefSubclassProc(control, WM_CHAR, 0xDC00 + (offset & 0x3FF), lParam);
+    } else {
+        DefSubclassProc(control, WM_CHAR, key, lParam);
+    }
+}
+
+} // namespace forms::win32

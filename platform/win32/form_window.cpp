@@ -1,0 +1,323 @@
+#include "form_window.h"
+
+#include "control_windows.h"
+#include "dpi.h"
+#include "utf16.h"
+#include "window_icon.h"
+
+#include <stdexcept>
+
+namespace forms::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"PozmodForm";
+
+// The classic desktop's button face: the description's way of asking for the system's own
+// button face, which follows the user's theme (high contrast included).
+constexpr unsigned kClassicButtonFace = 0xF0F0F0;
+
+void RegisterFormClass(WNDPROC procedure) {
+    static const ATOM atom = [procedure] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = ApplicationIcon();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)atom;
+}
+
+DWORD StyleFor(int borderIcons) {
+    // A sizeable frame; the border icons as described. Not clipping the children: a group box
+    // leaves its inside to the window's background, as in a dialog.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME;
+    if ((borderIcons & static_cast<int>(BorderIcon::SystemMenu)) != 0) {
+        style |= WS_SYSMENU;
+    }
+    if ((borderIcons & static_cast<int>(BorderIcon::Minimize)) != 0) {
+        style |= WS_MINIMIZEBOX;
+    }
+    if ((borderIcons & static_cast<int>(BorderIcon::Maximize)) != 0) {
+        style |= WS_MAXIMIZEBOX;
+    }
+    return style;
+}
+
+bool IsEdit(const TControl* control) {
+    return control != nullptr && control->Kind() == ControlKind::Edit;
+}
+
+} // namespace
+
+FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, std::function<void()> onClose)
+    : form_(form), reporter_(reporter), onClose_(std::move(onClose)), fonts_(form.Description()) {
+    const FormDescription& d = form.Description();
+    RegisterFormClass(&FormWindow::WindowProc);
+    if (d.colour && *d.colour != kClassicButtonFace) {
+        const unsigned c = *d.colour;
+        brush_.reset(CreateSolidBrush(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF)));
+    }
+    CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(d.caption).c_str(), StyleFor(d.borderIcons),
+                    CW_USEDEFAULT, CW_USEDEFAULT, d.width, d.height, owner, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr) {
+        throw std::runtime_error("Cannot create the window " + d.className);
+    }
+    dpi_ = DpiOf(window_);
+    fonts_.SetDpi(dpi_);
+    try {
+        CreateControls();
+    } catch (...) {
+        ::DestroyWindow(window_); // no destructor runs for a constructor that throws
+        throw;
+    }
+    Layout();
+    SetWindowPos(window_, nullptr, 0, 0, Scaled(d.width, dpi_), Scaled(d.height, dpi_),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    UpdateScrollBars();
+    // The program is worked with the keyboard: focus rectangles show from the start.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+}
+
+FormWindow::~FormWindow() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        ::DestroyWindow(window_);
+    }
+}
+
+void FormWindow::CreateControls() {
+    for (TControl* control : form_.Controls()) {
+        const std::string& name = control->Description().accessibleName;
+        if (control->Kind() == ControlKind::Edit && !name.empty()) {
+            CreateNameLabel(name, window_);
+        }
+        HWND window = CreateControlWindow(*control, window_);
+        if (window == nullptr) {
+            throw std::runtime_error("Cannot create the control " + control->Name());
+        }
+        windows_.emplace(control, window);
+        controls_.emplace(window, control);
+        SetWindowSubclass(window, &FormWindow::ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+TControl* FormWindow::ControlOf(HWND window) const {
+    const auto it = controls_.find(window);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void FormWindow::ShowAt(Point place, int showCommand) {
+    // The desktop's coordinates start at the virtual screen's corner, left of or above the
+    // primary screen when another screen stands there.
+    // The place is in the layout's 96-dpi units, as the window's size is.
+    const int x = Scaled(place.x, dpi_) + GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int y = Scaled(place.y, dpi_) + GetSystemMetrics(SM_YVIRTUALSCREEN);
+    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND owner = GetWindow(window_, GW_OWNER);
+    if (shown_) {
+        ::ShowWindow(window_, SW_SHOW);
+        SetForegroundWindow(window_);
+        return;
+    }
+    shown_ = true;
+    switch (showCommand) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        // Minimised, the program is its task bar button: the application's window is minimised
+        // and the form hidden with it until the user restores it.
+        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+        if (owner != nullptr) {
+            ::ShowWindow(owner, SW_SHOWMINNOACTIVE);
+        } else {
+            ::ShowWindow(window_, SW_SHOWMINNOACTIVE);
+        }
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+        break;
+    case SW_SHOWMAXIMIZED:
+        // Asked for, the window opens maximised although it offers no maximise button.
+        ::ShowWindow(window_, SW_SHOWMAXIMIZED);
+        SetForegroundWindow(window_);
+        break;
+    default:
+        ::ShowWindow(window_, SW_SHOWNORMAL);
+        SetForegroundWindow(window_);
+        break;
+    }
+}
+
+void FormWindow::FocusControl(HWND control, bool selectAll) {
+    if (GetActiveWindow() != window_ || IsIconic(window_)) {
+        savedFocus_ = control;
+        selectOnRestore_ = selectAll;
+        return;
+    }
+    ::SetFocus(control);
+    if (selectAll && IsEdit(ControlOf(control))) {
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    }
+}
+
+bool FormWindow::EditEnabled(HWND edit) {
+    return (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+void FormWindow::SetEditEnabled(HWND edit, bool enabled) {
+    SendMessageW(edit, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);
+}
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->Guarded([&] { return self->OnMessage(message, wParam, lParam); });
+}
+
+// No C++ exception may cross into user32: one that escapes is reported, and the message counts
+// as handled.
+LRESULT FormWindow::Guarded(const std::function<LRESULT()>& handler) {
+    try {
+        return handler();
+    } catch (const std::exception& error) {
+        if (reporter_) {
+            reporter_(error);
+        }
+    } catch (...) {
+        if (reporter_) {
+            reporter_(std::runtime_error("Unknown error"));
+        }
+    }
+    return 0;
+}
+
+LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ACTIVATE:
+        OnActivate(wParam);
+        return 0;
+    case WM_COMMAND:
+        OnCommand(wParam, lParam);
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, Background());
+        return 1;
+    }
+    case WM_SIZE:
+        UpdateScrollBars();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam == 0) {
+            OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        ScrollTo(scroll_.x, scroll_.y - GET_WHEEL_DELTA_WPARAM(wParam) * Scaled(16, dpi_) / WHEEL_DELTA);
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_SYSCOMMAND:
+        // Minimised, the program is its task bar button, which belongs to the application's
+        // window: that one is minimised, and the form hidden with it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (HWND owner = GetWindow(window_, GW_OWNER)) {
+                ::ShowWindow(owner, SW_MINIMIZE);
+                return 0;
+            }
+        }
+        break;
+    case WM_CLOSE:
+        if (onClose_) {
+            onClose_();
+        }
+        return 0;
+    case WM_NCDESTROY: {
+        HWND window = window_;
+        window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// As a dialog does: the control that had the focus when the window lost the activation has it
+// again when the window is back. Losing the activation is no move inside the form, so the form
+// hears nothing of it.
+void FormWindow::OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) {
+            savedFocus_ = focus;
+            selectOnRestore_ = false;
+        }
+        return;
+    }
+    if (HIWORD(wParam) != 0) {
+        return; // activated while minimised: no control is to be seen
+    }
+    HWND focus = savedFocus_;
+    savedFocus_ = nullptr;
+    if (focus != nullptr && IsWindow(focus) && IsWindowEnabled(focus)) {
+        FocusControl(focus, selectOnRestore_);
+    } else {
+        ::SetFocus(window_);
+    }
+    form_.Activated();
+}
+
+void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != BN_CLICKED || lParam == 0) {
+        return;
+    }
+    TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
+    if (auto* button = dynamic_cast<TButton*>(control)) {
+        form_.ButtonClicked(*button);
+    } else if (auto* item = dynamic_cast<TRadioItem*>(control)) {
+        form_.RadioClicked(*item);
+    }
+}
+
+HBRUSH FormWindow::Background() const {
+    return brush_ ? brush_.get() : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+LRESULT FormWindow::OnControlColour(HDC dc, HWND control) {
+    if (IsEdit(ControlOf(control))) {
+        // A read-only edit: the text in the window text colour on the button face, as Windows
+        // draws one by default; the pair every theme keeps legible.
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(Background());
+}
+
+} // namespace forms::win32

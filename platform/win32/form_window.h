@@ -1,0 +1,92 @@
+// The window of one form. Its window procedure and the subclass procedure of its controls
+// report to the form what happens (keys before the focused control sees them, mouse presses,
+// focus arriving, the window becoming active, clicks) and carry out what the form decides.
+// It decides nothing about focus, keys or events itself.
+#pragma once
+
+#include "fonts.h"
+#include "form.h"
+#include "gdi_handles.h"
+#include "placement.h"
+#include "win32_api.h"
+
+#include <exception>
+#include <functional>
+#include <unordered_map>
+
+namespace forms::win32 {
+
+using ErrorReporter = std::function<void(const std::exception&)>;
+
+class FormWindow {
+public:
+    // owner: the application's window, which carries the title in the task bar. reporter
+    // receives an exception that escapes into a window procedure; onClose runs when the user
+    // closes the window.
+    FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, std::function<void()> onClose);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    HWND WindowOf(const TControl& control) const { return windows_.at(&control); }
+    TControl* ControlOf(HWND window) const;
+
+    // Shows the window with its outer top-left corner at place; showCommand is the start
+    // request (SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, ...), honoured the first time.
+    void ShowAt(Point place, int showCommand);
+    // Gives a control's window the focus, or, while the form's window is not the active one,
+    // keeps it for when the window is next active.
+    void FocusControl(HWND control, bool selectAll);
+    // Whether an edit takes what the user types (a disabled edit is a read-only one).
+    static bool EditEnabled(HWND edit);
+    static void SetEditEnabled(HWND edit, bool enabled);
+    // Places a control anew (a label whose text changed fits it again).
+    void Relayout(const TControl& control);
+    int Dpi() const { return dpi_; }
+    POINT ScrollPosition() const { return scroll_; }
+
+private:
+    static constexpr UINT_PTR kSubclassId = 1;
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnControlMessage(TControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Guarded(const std::function<LRESULT()>& handler);
+
+    void CreateControls();
+    void OnActivate(WPARAM wParam);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnControlColour(HDC dc, HWND control);
+    bool OnKeyDown(HWND control, WPARAM virtualKey);
+    void OnChar(HWND control, WPARAM wParam, LPARAM lParam);
+    HBRUSH Background() const;
+
+    // Scrolling and density (form_scroll.cpp).
+    void Layout();
+    void UpdateScrollBars();
+    void ScrollTo(int x, int y);
+    void OnScroll(int bar, WORD request);
+    void ScrollIntoView(HWND control);
+    void OnDpiChanged(int dpi, const RECT& suggested);
+
+    TForm& form_;
+    const ErrorReporter& reporter_;
+    std::function<void()> onClose_;
+    HWND window_ = nullptr;
+    int dpi_ = 96;
+    Fonts fonts_;
+    BrushHandle brush_; // a described colour; none for the system's button face
+    std::unordered_map<const TControl*, HWND> windows_;
+    std::unordered_map<HWND, TControl*> controls_;
+    HWND savedFocus_ = nullptr;
+    bool selectOnRestore_ = false;
+    bool shown_ = false;
+    wchar_t highSurrogate_ = 0;
+    POINT scroll_{0, 0};
+    SIZE extent_{0, 0};
+    int fittingScrollBars_ = 0;
+};
+
+} // namespace forms::win32

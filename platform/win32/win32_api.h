@@ -1,0 +1,19 @@
+// The one way the backend includes the Windows headers: Unicode (W) functions only, no min/max
+// macros, and none of the macros that clash with the backend's own member names.
+#pragma once
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#undef CreateWindow // a macro of windows.h; Backend::CreateWindow is a method of ours

@@ -1,0 +1,206 @@
+#include "win32_backend.h"
+
+#include "application_window.h"
+#include "control_windows.h"
+#include "dpi.h"
+#include "utf16.h"
+
+namespace forms::win32 {
+
+namespace {
+
+int ProgramStartRequest() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
+} // namespace
+
+Win32Backend::Win32Backend()
+    : application_(std::make_unique<ApplicationWindow>()), startRequest_(ProgramStartRequest()) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+Win32Backend::~Win32Backend() = default;
+
+void Win32Backend::SetTitle(const std::string& title) {
+    application_->SetTitle(title);
+}
+
+void Win32Backend::SetErrorReporter(std::function<void(const std::exception&)> reporter) {
+    reporter_ = std::move(reporter);
+}
+
+void Win32Backend::CreateWindow(TForm& form) {
+    const bool main = windows_.empty();
+    auto window = std::make_unique<FormWindow>(form, application_->Handle(), reporter_, [main] {
+        if (main) {
+            PostQuitMessage(0);
+        }
+    });
+    if (main) {
+        mainForm_ = &form;
+        application_->SetMainForm(window->Handle());
+    }
+    windows_[&form] = std::move(window);
+}
+
+void Win32Backend::DestroyWindow(TForm& form) {
+    if (mainForm_ == &form) {
+        mainForm_ = nullptr;
+        application_->SetMainForm(nullptr);
+    }
+    windows_.erase(&form);
+}
+
+// In the layout's 96-dpi units, like the window's size: the form centres the one in the other,
+// and the window scales the place back to pixels.
+Size Win32Backend::DesktopSize() const {
+    const int dpi = DpiOf(nullptr);
+    return {MulDiv(GetSystemMetrics(SM_CXVIRTUALSCREEN), kDesignDpi, dpi),
+            MulDiv(GetSystemMetrics(SM_CYVIRTUALSCREEN), kDesignDpi, dpi)};
+}
+
+void Win32Backend::ShowWindow(TForm& form, Point place) {
+    if (&form == mainForm_) {
+        // The task bar button comes first; minimising it comes after the form is shown.
+        application_->Show(SW_SHOWNA);
+    }
+    windows_.at(&form)->ShowAt(place, startRequest_);
+    startRequest_ = SW_SHOWNORMAL; // the request is for the program's first window only
+}
+
+int Win32Backend::RunLoop() {
+    MSG message;
+    BOOL result;
+    while ((result = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (result == -1) {
+            return 1;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+HWND Win32Backend::WindowOf(const TForm& form) const {
+    return windows_.at(&form)->Handle();
+}
+
+HWND Win32Backend::WindowOf(const TControl& control) const {
+    return windows_.at(&control.Form())->WindowOf(control);
+}
+
+HWND Win32Backend::ApplicationHandle() const {
+    return application_->Handle();
+}
+
+std::vector<HWND> Win32Backend::Items(const TControl& group) const {
+    std::vector<HWND> items;
+    for (const TRadioItem* item : dynamic_cast<const TRadioGroup&>(group).Buttons()) {
+        items.push_back(WindowOf(*item));
+    }
+    return items;
+}
+
+std::string Win32Backend::Text(const TControl& control) const {
+    return Narrow(WindowText(WindowOf(control)));
+}
+
+void Win32Backend::SetText(TControl& control, const std::string& text) {
+    HWND window = WindowOf(control);
+    const std::wstring wide = Widen(text);
+    if (control.Kind() == ControlKind::Edit) {
+        // The limit binds the user, never the program: it is lifted while the program writes.
+        const auto limit = static_cast<LPARAM>(SendMessageW(window, EM_GETLIMITTEXT, 0, 0));
+        SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(kNoTextLimit), 0);
+        SetWindowTextW(window, wide.c_str());
+        SendMessageW(window, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+        return;
+    }
+    SetWindowTextW(window, wide.c_str());
+    if (control.Kind() == ControlKind::Label || control.Kind() == ControlKind::StaticText) {
+        // A label keeps fitting its text.
+        windows_.at(&control.Form())->Relayout(control);
+    }
+}
+
+// The control's own settings; whether its container lets it show is the form's question.
+bool Win32Backend::Enabled(const TControl& control) const {
+    HWND window = WindowOf(control);
+    if (control.Kind() == ControlKind::Edit) {
+        return FormWindow::EditEnabled(window);
+    }
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
+}
+
+void Win32Backend::SetEnabled(TControl& control, bool enabled) {
+    HWND window = WindowOf(control);
+    if (control.Kind() == ControlKind::Edit) {
+        FormWindow::SetEditEnabled(window, enabled);
+    } else {
+        EnableWindow(window, enabled ? TRUE : FALSE);
+    }
+}
+
+bool Win32Backend::Visible(const TControl& control) const {
+    return (GetWindowLongPtrW(WindowOf(control), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Backend::SetVisible(TControl& control, bool visible) {
+    ::ShowWindow(WindowOf(control), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Backend::SetFocus(TControl& control, bool selectAll) {
+    windows_.at(&control.Form())->FocusControl(WindowOf(control), selectAll);
+}
+
+int Win32Backend::ItemIndex(const TControl& group) const {
+    const std::vector<HWND> items = Items(group);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (SendMessageW(items[i], BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Win32Backend::SetItemIndex(TControl& group, int index) {
+    const std::vector<HWND> items = Items(group);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SendMessageW(items[i], BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+std::string Win32Backend::ProgramFile() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return Narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void Win32Backend::ShowErrorBox(const std::string& title, const std::string& message) {
+    // Owned by the active form, so the box is modal to it and comes back to it.
+    MessageBoxW(GetActiveWindow(), Widen(message).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
+}
+
+} // namespace forms::win32
+
+std::unique_ptr<forms::Backend> forms::MakeBackend() {
+    return std::make_unique<win32::Win32Backend>();
+}

@@ -1,0 +1,153 @@
+// Keys, characters, the mouse and the focus through the real message loop: each reaches the
+// form's rules before the control acts, and the controls carry out what the form decides.
+#include "window_fixture.h"
+
+#include <string>
+
+class CalculatorInput : public CalculatorWindow {
+protected:
+    CalculatorInput() { Show(); }
+};
+
+TEST_F(CalculatorInput, TabAndShiftTabWalkTheEnabledFieldsAndNeverTypeATab) {
+    const struct {
+        bool classifiers;
+        const char* start;
+        int shift;
+        const char* focused;
+    } rows[] = {
+        {false, "epod", forms::ssNone, "btnIzracunaj"}, // the disabled result fields are passed by
+        {false, "btnIzracunaj", forms::ssNone, "rg[0]"},
+        {false, "rg[0]", forms::ssNone, "epod"}, // the classifier fields are disabled
+        {false, "epod", forms::ssShift, "rg[0]"},
+        {true, "ebk", forms::ssNone, "eek"},
+        {true, "efun", forms::ssNone, "btnIzracunaj"}, // wraps past the disabled epod
+        {true, "ebk", forms::ssShift, "rg[1]"},        // the group's selected item
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.start) + (row.shift != 0 ? " Shift+Tab" : " Tab"));
+        form->rg->SetItemIndex(row.classifiers ? 1 : 0);
+        form->promospolja();
+        form->FindControl(row.start)->SetFocus();
+        driver->Pump();
+        ASSERT_EQ(driver->Focused(), row.start);
+        driver->Key(VK_TAB, row.shift);
+        EXPECT_EQ(driver->Focused(), row.focused);
+        EXPECT_EQ(driver->Text(row.start).find('\t'), std::string::npos);
+    }
+}
+
+TEST_F(CalculatorInput, LeavingAClassifierFieldByKeyOrMouseRunsItsExitOnce) {
+    ChooseClassifiers();
+    driver->Type("7");
+    driver->Key(VK_TAB);
+    EXPECT_EQ(driver->Text("ebk"), "00007");
+    EXPECT_EQ(driver->Focused(), "eek");
+    driver->Type("42");
+    driver->Click("Eiz");
+    EXPECT_EQ(driver->Text("eek"), "420000");
+    EXPECT_EQ(driver->Focused(), "Eiz");
+}
+
+TEST_F(CalculatorInput, TypingAndPastingStopAtTheFieldsLimit) {
+    ChooseClassifiers();
+    driver->Type("1234567");
+    EXPECT_EQ(driver->Text("ebk"), "12345");
+    driver->Key(VK_TAB);
+    driver->Paste("98765432");
+    EXPECT_EQ(driver->Text("eek"), "987654");
+}
+
+// Regression: an edit's own default limit of 32,767 characters cut a long paste.
+TEST_F(CalculatorInput, AFieldWithoutALimitTakesALongPasteWhole) {
+    const std::string text(100000, 'x');
+    driver->Paste(text);
+    EXPECT_EQ(driver->Text("epod").size(), text.size());
+}
+
+TEST_F(CalculatorInput, WhatTheProgramWritesIsNeverCutByALimit) {
+    form->ebk->SetText("1234567890");
+    EXPECT_EQ(driver->Text("ebk"), "1234567890");
+    // ... and the limit still binds the user afterwards.
+    ChooseClassifiers();
+    driver->Type("123456");
+    EXPECT_EQ(driver->Text("ebk"), "12345");
+}
+
+TEST_F(CalculatorInput, ADisabledFieldTakesNeitherTheFocusNorTheMouse) {
+    driver->Type("ab");
+    form->epb->SetText("11AB");
+    driver->Click("epb");
+    EXPECT_EQ(driver->Focused(), "epod");
+    driver->Type("c");
+    EXPECT_EQ(driver->Text("epod"), "abc");
+    EXPECT_EQ(driver->Text("epb"), "11AB");
+    EXPECT_FALSE(driver->Enabled("epb"));
+    EXPECT_FALSE(driver->Enabled("ebk"));
+    EXPECT_TRUE(driver->Enabled("epod"));
+}
+
+TEST_F(CalculatorInput, ASecondaryPressNeitherFocusesNorPressesAButton) {
+    driver->Type("ab-12 c");
+    driver->Click("btnIzracunaj", true);
+    EXPECT_EQ(driver->Focused(), "epod");
+    EXPECT_EQ(driver->Text("epb"), "");
+    driver->Click("btnIzracunaj");
+    EXPECT_EQ(driver->Text("epb"), "11AB12C");
+    EXPECT_EQ(driver->Focused(), "epod"); // the click computed and sent the focus back
+}
+
+TEST_F(CalculatorInput, ArrowsInTheRadioGroupChooseTheModeAndTheMouseChoosesBack) {
+    driver->Key(VK_TAB, forms::ssShift);
+    ASSERT_EQ(driver->Focused(), "rg[0]");
+    driver->Key(VK_RIGHT);
+    EXPECT_EQ(SendMessageW(driver->Window("rg[1]"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(driver->Window("rg[0]"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(driver->Focused(), "ebk");
+    EXPECT_TRUE(driver->Enabled("ebk"));
+    EXPECT_FALSE(driver->Enabled("epod"));
+    driver->Click("rg[0]");
+    EXPECT_EQ(SendMessageW(driver->Window("rg[0]"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(driver->Focused(), "epod");
+}
+
+TEST_F(CalculatorInput, CharactersBeyondAsciiAndEscapeReachTheFieldAsTyped) {
+    driver->Type("a\xC4\x8D\xF0\x9D\x84\x9E"); // a, c with caron, a character beyond 16 bits
+    driver->Key(VK_ESCAPE);
+    EXPECT_EQ(driver->Text("epod"), "a\xC4\x8D\xF0\x9D\x84\x9E");
+    EXPECT_EQ(driver->Focused(), "epod");
+}
+
+TEST_F(CalculatorInput, AnotherWindowTakingTheActivationRunsNoExitAndTheFocusComesBack) {
+    ChooseClassifiers();
+    driver->Type("12");
+    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    SetActiveWindow(other);
+    driver->Pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(driver->Text("ebk"), "12"); // no exit ran
+    SetActiveWindow(Window());
+    driver->Pump();
+    EXPECT_EQ(driver->Focused(), "ebk");
+    EXPECT_EQ(driver->Text("ebk"), "12");
+    driver->Type("3");
+    EXPECT_EQ(driver->Text("ebk"), "123");
+    DestroyWindow(other);
+}
+
+TEST_F(CalculatorInput, MinimisedAndRestoredTheFormKeepsItsFocusAndRunsNoExit) {
+    ChooseClassifiers();
+    driver->Type("12");
+    SendMessageW(Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    driver->Pump();
+    EXPECT_TRUE(IsIconic(backend->ApplicationHandle()));
+    EXPECT_FALSE(IsWindowVisible(Window()));
+    SendMessageW(backend->ApplicationHandle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    driver->Pump();
+    EXPECT_TRUE(IsWindowVisible(Window()));
+    EXPECT_EQ(GetActiveWindow(), Window());
+    EXPECT_EQ(driver->Focused(), "ebk");
+    EXPECT_EQ(driver->Text("ebk"), "12");
+}

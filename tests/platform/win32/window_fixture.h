@@ -1,0 +1,29 @@
+// The calculator window on the Win32 backend, created in the test's own thread, with a driver.
+#pragma once
+
+#include "Upozmod.h"
+#include "application.h"
+#include "win32_backend.h"
+#include "win32_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CalculatorWindow : public ::testing::Test {
+protected:
+    CalculatorWindow();
+    ~CalculatorWindow() override;
+
+    // Shows the window with a start request and handles what that brings.
+    void Show(int startRequest = SW_SHOWNORMAL);
+    // The classifier mode, chosen as a user does: Shift+Tab from the first field, an arrow.
+    void ChooseClassifiers();
+    HWND Window() const { return backend->WindowOf(*form); }
+    RECT ClientRectOf(const std::string& name) const;
+
+    forms::TApplication application;
+    forms::win32::Win32Backend* backend = nullptr;
+    std::unique_ptr<TFpozmod> form;
+    std::unique_ptr<Win32Driver> driver;
+};

@@ -1,0 +1,282 @@
+// The window built from the calculator's description: each control a standard Windows control
+// at its described place and size, with its text, font and colours; the window's frame, title
+// and place on the desktop.
+#include "window_fixture.h"
+
+#include "utf16.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+LOGFONTW FontOf(HWND window) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+SIZE TextExtent(HWND window) {
+    const std::wstring text = forms::win32::Widen([&] {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(window, buffer, 256);
+        return forms::win32::Narrow(buffer);
+    }());
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return size;
+}
+
+// The contrast ratio of two colours as the accessibility guidelines define it.
+double Contrast(COLORREF a, COLORREF b) {
+    const auto luminance = [](COLORREF c) {
+        const auto channel = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
+               0.0722 * channel(GetBValue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The highest contrast between the background (the most frequent colour) and any other pixel
+// of what the edit draws: the contrast of the core of its text's strokes.
+double TextContrast(HWND edit) {
+    RECT client;
+    GetClientRect(edit, &client);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(edit, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    std::map<COLORREF, int> counts;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            ++counts[GetPixel(dc, x, y)];
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    COLORREF background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            background = colour;
+            most = count;
+        }
+    }
+    double best = 1;
+    for (const auto& [colour, count] : counts) {
+        best = std::max(best, Contrast(colour, background));
+    }
+    return best;
+}
+
+} // namespace
+
+TEST_F(CalculatorWindow, EachControlIsAStandardControlAtItsDescribedPlace) {
+    struct Row {
+        const char* name;
+        const wchar_t* className;
+        LONG buttonType; // BS_* for buttons
+        bool readOnly;   // for edits: the described disabled state
+        RECT rect;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"epod", L"Edit", 0, false, {24, 72, 505, 96}, ""},
+        {"Edit1", L"Edit", 0, true, {32, 232, 57, 256}, "97"},
+        {"epb", L"Edit", 0, true, {72, 232, 513, 256}, ""},
+        {"btnIzracunaj", L"Button", BS_PUSHBUTTON, false, {216, 264, 305, 297}, "Izracunaj"},
+        {"rg", L"Button", BS_GROUPBOX, false, {456, 8, 561, 65}, "Kontrolni broj je"},
+        {"ebk", L"Edit", 0, false, {96, 152, 169, 176}, ""},
+        {"eek", L"Edit", 0, false, {192, 152, 265, 176}, ""},
+        {"epek", L"Edit", 0, false, {288, 152, 321, 176}, ""},
+        {"Eiz", L"Edit", 0, false, {360, 152, 393, 176}, ""},
+        {"efun", L"Edit", 0, false, {416, 152, 457, 176}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HWND window = driver->Window(row.name);
+        EXPECT_EQ(ClassOf(window), row.className);
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        if (std::wstring(row.className) == L"Button") {
+            EXPECT_EQ(style & BS_TYPEMASK, row.buttonType);
+        } else {
+            EXPECT_EQ((style & ES_READONLY) != 0, row.readOnly);
+        }
+        const RECT rect = ClientRectOf(row.name);
+        EXPECT_EQ(rect.left, row.rect.left);
+        EXPECT_EQ(rect.top, row.rect.top);
+        EXPECT_EQ(rect.right, row.rect.right);
+        EXPECT_EQ(rect.bottom, row.rect.bottom);
+        EXPECT_EQ(driver->Text(row.name), row.text);
+    }
+}
+
+TEST_F(CalculatorWindow, RadioItemsArePlainRadioButtonsInsideTheirGroup) {
+    const RECT group = ClientRectOf("rg");
+    const struct {
+        const char* name;
+        const char* text;
+        LRESULT check;
+    } rows[] = {{"rg[0]", "Obican ", BST_CHECKED}, {"rg[1]", "Klasifikatori", BST_UNCHECKED}};
+    LONG previousBottom = group.top;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HWND window = driver->Window(row.name);
+        // Not automatic: the form decides the selection.
+        EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK, BS_RADIOBUTTON);
+        EXPECT_EQ(driver->Text(row.name), row.text);
+        EXPECT_EQ(SendMessageW(window, BM_GETCHECK, 0, 0), row.check);
+        const RECT rect = ClientRectOf(row.name);
+        EXPECT_GT(rect.left, group.left);
+        EXPECT_LT(rect.right, group.right);
+        EXPECT_GE(rect.top, previousBottom);
+        EXPECT_LE(rect.bottom, group.bottom);
+        previousBottom = rect.bottom;
+    }
+}
+
+TEST_F(CalculatorWindow, LabelsFitTheirTextAndStaticTextsAddFour) {
+    const struct {
+        const char* name;
+        POINT place;
+        int margin;
+        LONG fontHeight;
+    } rows[] = {
+        {"Label1", {96, 48}, 0, -13},         {"Label2", {232, 208}, 0, -16},
+        {"StaticText1", {112, 112}, 4, -13},  {"StaticText3", {200, 112}, 4, -13},
+        {"StaticText10", {416, 128}, 4, -13},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        HWND window = driver->Window(row.name);
+        EXPECT_EQ(ClassOf(window), L"Static");
+        const RECT rect = ClientRectOf(row.name);
+        const SIZE text = TextExtent(window);
+        EXPECT_EQ(rect.left, row.place.x);
+        EXPECT_EQ(rect.top, row.place.y);
+        EXPECT_EQ(rect.right - rect.left, text.cx + row.margin);
+        EXPECT_EQ(rect.bottom - rect.top, text.cy + row.margin);
+        EXPECT_EQ(FontOf(window).lfHeight, row.fontHeight);
+    }
+}
+
+TEST_F(CalculatorWindow, ControlsUseTheDescribedFontAtTheirCharacterHeights) {
+    const struct {
+        const char* name;
+        LONG height;
+    } rows[] = {{"epod", -13}, {"epb", -13}, {"btnIzracunaj", -16}, {"rg", -13}, {"rg[1]", -13}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const LOGFONTW font = FontOf(driver->Window(row.name));
+        EXPECT_EQ(font.lfHeight, row.height);
+        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    }
+}
+
+TEST_F(CalculatorWindow, TheWindowHasASizeableFrameWithoutAMaximiseButtonAndTheButtonFaceColour) {
+    RECT outer;
+    GetWindowRect(Window(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 575);
+    EXPECT_EQ(outer.bottom - outer.top, 340);
+    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
+    EXPECT_NE(style & WS_THICKFRAME, 0);
+    EXPECT_NE(style & WS_SYSMENU, 0);
+    EXPECT_NE(style & WS_MINIMIZEBOX, 0);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0);
+
+    // The background and the labels' background are the system's button face.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(Window(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    EXPECT_EQ(GetPixel(dc, 4, 4), GetSysColor(COLOR_BTNFACE));
+    const auto brush = SendMessageW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                    reinterpret_cast<LPARAM>(driver->Window("Label1")));
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_BTNFACE));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+}
+
+TEST_F(CalculatorWindow, TheTaskBarShowsTheApplicationTitleAndTheTitleBarTheCaption) {
+    Show();
+    char caption[128] = {};
+    GetWindowTextA(Window(), caption, sizeof caption);
+    EXPECT_STREQ(caption, "Izracunavanje kontrolnog broja za poziv na broj po modulu 97");
+    // The form is owned, so it has no task bar button; its owner has one, with the title.
+    HWND owner = GetWindow(Window(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner, backend->ApplicationHandle());
+    char title[64] = {};
+    GetWindowTextA(owner, title, sizeof title);
+    EXPECT_STREQ(title, "forms_win32_tests");
+    EXPECT_TRUE(IsWindowVisible(owner));
+    EXPECT_EQ(GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
+}
+
+TEST_F(CalculatorWindow, TheWindowOpensCentredOnTheDesktop) {
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    EXPECT_EQ(backend->DesktopSize(), (forms::Size{width, height}));
+    Show();
+    RECT outer;
+    GetWindowRect(Window(), &outer);
+    if (width == 1024 && height == 768) {
+        EXPECT_EQ(outer.left, 224);
+        EXPECT_EQ(outer.top, 214);
+    } else {
+        ADD_FAILURE() << "The desktop is " << width << " x " << height << ", not the expected 1024 x 768";
+    }
+}
+
+// Regression: a disabled edit's grey text failed the contrast a result must have.
+TEST_F(CalculatorWindow, ADisabledEditDrawsItsTextAtFullContrastInEveryTheme) {
+    const int elements[] = {COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW};
+    COLORREF saved[4];
+    for (int i = 0; i < 4; ++i) {
+        saved[i] = GetSysColor(elements[i]);
+    }
+    const struct {
+        const char* theme;
+        COLORREF colours[4];
+    } themes[] = {
+        {"current", {saved[0], saved[1], saved[2], saved[3]}},
+        {"high contrast black", {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0)}},
+        {"high contrast white", {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255)}},
+        {"high contrast #1", {RGB(255, 255, 0), RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 0, 0)}},
+    };
+    form->epb->SetText("11AB12C");
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.theme);
+        SetSysColors(4, elements, theme.colours);
+        for (const char* name : {"epb", "Edit1"}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(driver->Enabled(name));
+            EXPECT_GE(TextContrast(driver->Window(name)), 4.5);
+        }
+    }
+    SetSysColors(4, elements, saved);
+}
