@@ -235,6 +235,7 @@ namespace {
 std::string Shown(const std::u32string& text, std::size_t from) {
     constexpr std::size_t kShown = 60;
     const std::size_t start = text.size() <= kShown ? 0 : std::max<std::size_t>(10, from) - 10;
+    // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string (-Wrestrict).
     std::string shown(start > 0 ? "'..." : "'");
     shown += ToUtf8(text.substr(start, kShown));
     shown += start + kShown < text.size() ? "...' (" : "' (";

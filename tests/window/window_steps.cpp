@@ -8,11 +8,17 @@ namespace {
 
 // A mebibyte of text in a failure message says nothing: its length and ends do.
 std::string Shown(const std::string& text) {
+    // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string (-Wrestrict).
+    std::string shown = "'";
     if (text.size() <= 80) {
-        return "'" + text + "'";
+        return shown.append(text).append("'");
     }
-    return "'" + text.substr(0, 20) + "..." + text.substr(text.size() - 20) + "' (" +
-           std::to_string(text.size()) + " bytes)";
+    return shown.append(text, 0, 20)
+        .append("...")
+        .append(text, text.size() - 20)
+        .append("' (")
+        .append(std::to_string(text.size()))
+        .append(" bytes)");
 }
 
 const char* KeyName(Keystroke key) {
