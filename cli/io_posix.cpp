@@ -1,4 +1,4 @@
-#include "io.h"
+#include "system_io.h"
 
 #include <cerrno>
 #include <csignal>

@@ -10,7 +10,7 @@
 // Empty input gives no line. Every view stays valid only during the call.
 #pragma once
 
-#include "io.h"
+#include "system_io.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,12 +1,12 @@
 // pozmod-cli: the reference-number routines on the command line, for billing runs and scripts.
 // options.* reads the command line, modes.* runs a mode over operands or standard input with
-// the core's routines, line_reader.h and output.* do the buffered I/O, and io.h with its one
+// the core's routines, line_reader.h and output.* do the buffered I/O, and system_io.h with its one
 // implementation per platform is all that touches the operating system.
 #include "help.h"
-#include "io.h"
 #include "modes.h"
 #include "options.h"
 #include "output.h"
+#include "system_io.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,9 +25,7 @@ int Finish(cli::Output& out, int status) {
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, const char* const* argv) {
     // A closed pipe is then a write error (EPIPE) that is reported, not a silent death.
     cli::PrepareStandardStreams();
 
@@ -53,3 +51,17 @@ int main(int argc, char** argv) {
     }
     return Finish(out, status);
 }
+
+} // namespace
+
+#if defined(_WIN32)
+// Windows passes the arguments in UTF-16 (wmain, linked with -municode).
+int wmain(int argc, wchar_t** argv) {
+    const cli::Utf8Arguments arguments(argc, argv);
+    return Run(arguments.argc(), arguments.argv());
+}
+#else
+int main(int argc, char** argv) {
+    return Run(argc, argv);
+}
+#endif

@@ -1,6 +1,6 @@
 #include "output.h"
 
-#include "io.h"
+#include "system_io.h"
 
 #include <cerrno>
 

@@ -3,7 +3,7 @@
 // Write errors (a closed pipe, a full disk, a closed descriptor) are remembered, not thrown:
 // after the first one nothing more is written, failed() turns true and error() holds errno, so
 // the caller can stop early and report it. For a closed pipe to show up here as EPIPE instead of
-// ending the process silently, the program calls PrepareStandardStreams (io.h) first.
+// ending the process silently, the program calls PrepareStandardStreams (system_io.h) first.
 #pragma once
 
 #include <cstddef>

@@ -21,6 +21,10 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // Key is the typed character; a handler may replace it, and 0 swallows it.
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
+// The mouse button that went down: the primary one (left, unless the desktop swaps them), the
+// secondary one that opens a context menu, or any other.
+enum class MouseButton { Primary, Secondary, Other };
+
 // Texts are UTF-8. A byte of 128 or above is never an ASCII letter or digit, so the text
 // routines of the core can work on them as they are.
 class TControl : public TObject {
@@ -45,8 +49,8 @@ public:
     // A control that has a window of its own can carry a tab order and take the focus.
     virtual bool Windowed() const { return true; }
     virtual bool TabStop() const { return Windowed(); }
-    // Whether a mouse press on the control gives it the focus.
-    virtual bool FocusOnPress() const { return false; }
+    // Whether a press of that mouse button on the control gives it the focus.
+    virtual bool FocusOnPress(MouseButton /*button*/) const { return false; }
     // Enabled and visible, and so is every control that contains it.
     bool CanFocus() const;
     // The form's active control: it has the focus, or will have it again when the form is
@@ -78,14 +82,16 @@ public:
     using TControl::TControl;
     // 0 = no limit. It binds what the user types or pastes, not what the program writes.
     int MaxLength() const { return Description().maxLength; }
-    bool FocusOnPress() const override { return true; }
+    // Any button: the context menu and the pasting middle button act on the field pressed.
+    bool FocusOnPress(MouseButton /*button*/) const override { return true; }
     TNotifyEvent OnExit; // runs when the focus moves from this edit to another control of the form
 };
 
 class TButton : public TControl {
 public:
     using TControl::TControl;
-    bool FocusOnPress() const override { return true; }
+    // Only the primary button presses a button, so only it moves the focus there.
+    bool FocusOnPress(MouseButton button) const override { return button == MouseButton::Primary; }
     TNotifyEvent OnClick;
 };
 
@@ -99,7 +105,8 @@ public:
     TRadioGroup& Group() const { return group_; }
     int Index() const { return index_; }
     bool TabStop() const override;
-    bool FocusOnPress() const override { return true; }
+    // Only the primary button selects an item, so only it moves the focus there.
+    bool FocusOnPress(MouseButton button) const override { return button == MouseButton::Primary; }
 
 private:
     TRadioGroup& group_;

@@ -3,7 +3,6 @@
 // window's code never creates controls one by one.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,14 @@ struct ControlDescription {
 
 enum class BorderIcon { SystemMenu = 1, Minimize = 2, Maximize = 4 };
 
+// A colour named by its role on the desktop, never by a value: each backend takes it from its
+// platform's palette, so the window follows a light, dark or high-contrast theme and every
+// text keeps its contrast.
+enum class SystemColour {
+    Window,     // the platform's own window background
+    ButtonFace, // the face of push buttons, which dialog windows also wear
+};
+
 struct FormDescription {
     std::string className; // the name the description is stored under
     std::string caption;
@@ -46,11 +53,14 @@ struct FormDescription {
                       static_cast<int>(BorderIcon::Maximize);
     bool centreOnDesktop = true;
     bool keyPreview = false;
-    std::string fontName;           // a backend that lacks the family falls back to a sans-serif one
-    int fontHeight = 0;             // character height in pixels, negative as stored; 0 = the platform's
-    std::optional<unsigned> colour; // 0xRRGGBB; empty = the platform's window colour
+    std::string fontName; // a backend that lacks the family falls back to a sans-serif one
+    int fontHeight = 0;   // character height in pixels, negative as stored; 0 = the platform's
+    SystemColour colour = SystemColour::Window;
     // The application icon as XPM image data, built into the program; nullptr for none.
     const char* const* iconXpm = nullptr;
+    // The name under which the desktop knows the program (its desktop entry's name without
+    // ".desktop"), so that it matches the window to its menu entry and icon; empty for none.
+    std::string applicationId;
     std::string onActivate; // handler names
     std::string onKeyPress;
     std::vector<ControlDescription> controls; // in the order they are stored

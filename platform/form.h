@@ -85,8 +85,8 @@ public:
     // The toolkit gave control the focus (a mouse press, the form becoming active again, or a
     // focus move the form asked for). Not reported when the whole window loses activation.
     void FocusReceived(TControl& control);
-    // The mouse went down on control, before the toolkit acts on the press.
-    void MousePressed(TControl& control);
+    // A mouse button went down on control, before the toolkit acts on the press.
+    void MousePressed(TControl& control, MouseButton button);
     // The form became the active window.
     void Activated();
     // The user pressed a button (mouse release or space); Enter arrives through KeyDown.

@@ -88,10 +88,10 @@ void TForm::FocusReceived(TControl& control) {
     }
 }
 
-void TForm::MousePressed(TControl& control) {
+void TForm::MousePressed(TControl& control, MouseButton button) {
     application_.Guard([&] {
         // A click into an edit keeps the caret where the mouse puts it: no selection.
-        if (control.FocusOnPress() && control.CanFocus()) {
+        if (control.FocusOnPress(button) && control.CanFocus()) {
             GiveFocus(control, false);
         }
     });

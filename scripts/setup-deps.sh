@@ -13,10 +13,10 @@ if [ "$what" = test ]; then
     # To run every test: a virtual display and an accessibility bus for the window's tests,
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools; and for the Windows programs, the mingw-w64 cross compiler and Wine to
-    # run them and their tests.
+    # run them and their tests, and NSIS for their installer.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
         desktop-file-utils appstream dpkg-dev file man-db lintian
-        g++-mingw-w64-x86-64 wine wine64)
+        g++-mingw-w64-x86-64 wine wine64 nsis)
 fi
 
 missing=()

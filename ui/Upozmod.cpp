@@ -4,6 +4,7 @@
 #include "subr.h"
 
 #include <string>
+#include <string_view>
 
 TFpozmod* Fpozmod = nullptr;
 
@@ -30,6 +31,9 @@ TFpozmod::TFpozmod(forms::TApplication& application) : TForm(application, TFPOZM
     efun = Find<forms::TEdit>("efun");
     StaticText9 = Find<forms::TStaticText>("StaticText9");
     StaticText10 = Find<forms::TStaticText>("StaticText10");
+    for (std::size_t i = 0; i < classifierFields_.size(); ++i) {
+        classifierFields_[i] = Find<forms::TEdit>(std::string(subr::kClassifierFields[i].name));
+    }
 
     const auto notify = [this](void (TFpozmod::*handler)(forms::TObject*)) {
         return [this, handler](forms::TObject* sender) { (this->*handler)(sender); };
@@ -55,14 +59,12 @@ bool TFpozmod::ClassifierMode() const {
     return rg->ItemIndex() != 0;
 }
 
-forms::TEdit* TFpozmod::ClassifierFields(int index) const {
-    forms::TEdit* const fields[] = {ebk, eek, epek, Eiz, efun};
-    return fields[index];
-}
-
-void TFpozmod::NormaliseClassifier(forms::TEdit& field, int index) {
-    field.SetText(
-        subr::NormaliseClassifier(subr::kClassifierFields[static_cast<std::size_t>(index)], field.Text()));
+void TFpozmod::NormaliseClassifier(forms::TEdit& field) {
+    for (std::size_t i = 0; i < classifierFields_.size(); ++i) {
+        if (classifierFields_[i] == &field) {
+            field.SetText(subr::NormaliseClassifier(subr::kClassifierFields[i], field.Text()));
+        }
+    }
 }
 
 void TFpozmod::btnIzracunajClick(forms::TObject* /*Sender*/) {
@@ -75,13 +77,18 @@ void TFpozmod::btnIzracunajClick(forms::TObject* /*Sender*/) {
         epod->SetFocus();
         return;
     }
-    std::string classifiers;
-    for (int i = 0; i < 5; ++i) {
-        NormaliseClassifier(*ClassifierFields(i), i);
+    // A field the focus never left is normalised here; then the join is made of what the
+    // fields show.
+    for (forms::TEdit* field : classifierFields_) {
+        NormaliseClassifier(*field);
     }
-    for (int i = 0; i < 5; ++i) {
-        classifiers += ClassifierFields(i)->Text();
+    std::array<std::string, subr::kClassifierFields.size()> shown;
+    std::array<std::string_view, subr::kClassifierFields.size()> texts;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i] = classifierFields_[i]->Text();
+        texts[i] = shown[i];
     }
+    const std::string classifiers = subr::ClassifierString(texts);
     epb->SetText(subr::ControlNumber97(classifiers) + classifiers);
     ebk->SetFocus();
 }
@@ -100,13 +107,15 @@ void TFpozmod::rgClick(forms::TObject* /*Sender*/) {
 }
 
 void TFpozmod::promospolja() {
-    for (forms::TEdit* field : {ebk, eek, epek, Eiz, efun, epod, epb}) {
+    for (forms::TEdit* field : classifierFields_) {
         field->SetText("");
     }
+    epod->SetText("");
+    epb->SetText("");
     // The field that takes the focus is enabled first; none that is disabled holds it.
     const bool classifiers = ClassifierMode();
-    for (int i = 0; i < 5; ++i) {
-        ClassifierFields(i)->SetEnabled(classifiers);
+    for (forms::TEdit* field : classifierFields_) {
+        field->SetEnabled(classifiers);
     }
     epod->SetEnabled(!classifiers);
     if (classifiers) {
@@ -121,17 +130,17 @@ void TFpozmod::FormActivate(forms::TObject* /*Sender*/) {
 }
 
 void TFpozmod::ebkExit(forms::TObject* /*Sender*/) {
-    NormaliseClassifier(*ebk, 0);
+    NormaliseClassifier(*ebk);
 }
 void TFpozmod::eekExit(forms::TObject* /*Sender*/) {
-    NormaliseClassifier(*eek, 1);
+    NormaliseClassifier(*eek);
 }
 void TFpozmod::epekExit(forms::TObject* /*Sender*/) {
-    NormaliseClassifier(*epek, 2);
+    NormaliseClassifier(*epek);
 }
 void TFpozmod::EizExit(forms::TObject* /*Sender*/) {
-    NormaliseClassifier(*Eiz, 3);
+    NormaliseClassifier(*Eiz);
 }
 void TFpozmod::efunExit(forms::TObject* /*Sender*/) {
-    NormaliseClassifier(*efun, 4);
+    NormaliseClassifier(*efun);
 }

@@ -5,7 +5,10 @@
 #pragma once
 
 #include "application.h"
+#include "classifiers.h"
 #include "form.h"
+
+#include <array>
 
 class TFpozmod : public forms::TForm {
 public:
@@ -48,8 +51,12 @@ public:
 
 private:
     bool ClassifierMode() const;
-    void NormaliseClassifier(forms::TEdit& field, int index);
-    forms::TEdit* ClassifierFields(int index) const;
+    // Normalises one classifier field as its entry in the core's table says, and writes the
+    // result back into it.
+    void NormaliseClassifier(forms::TEdit& field);
+
+    // The classifier fields in the order of the core's table, looked up by the names it gives.
+    std::array<forms::TEdit*, subr::kClassifierFields.size()> classifierFields_{};
 };
 
 // The window's description, stored under the window class's name.

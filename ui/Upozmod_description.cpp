@@ -16,6 +16,8 @@ forms::FormDescription MakeDescription() {
     forms::FormDescription f;
     f.className = "TFPOZMOD";
     f.caption = "Izracunavanje kontrolnog broja za poziv na broj po modulu 97";
+    f.left = 192; // the stored place, which centring on the desktop overrides
+    f.top = 114;
     f.width = 575;
     f.height = 340;
     f.borderIcons =
@@ -24,8 +26,9 @@ forms::FormDescription MakeDescription() {
     f.keyPreview = true;
     f.fontName = "MS Sans Serif";
     f.fontHeight = -13;
-    f.colour = 0xF0F0F0; // the button face of the classic desktop
+    f.colour = forms::SystemColour::ButtonFace;
     f.iconXpm = pozmod_icon_xpm;
+    f.applicationId = "rs.pozmod.Pozmod"; // packaging/rs.pozmod.Pozmod.desktop
     f.onActivate = "FormActivate";
     f.onKeyPress = "FormKeyPress";
 

@@ -1,7 +1,6 @@
 #include "control_widgets.h"
 
 #include "form.h"
-#include "line_edit.h"
 #include "qt_text.h"
 
 #include <QGroupBox>
@@ -10,7 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace forms::qt {
 
@@ -58,15 +59,22 @@ QWidget* CreateLabel(const TControl& control, QWidget* parent) {
 
 QWidget* CreateEdit(const TEdit& edit, QWidget* parent) {
     const ControlDescription& d = edit.Description();
-    auto* line = new LineEdit(ToQt(d.text), parent);
-    line->setMaxLength(d.maxLength); // 0: no limit
+    auto* line = new QLineEdit(parent);
     line->setFocusPolicy(Qt::TabFocus); // the form gives the focus on a mouse press
-    // A disabled edit shows a result to be read: its text keeps the normal colour.
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    line->setPalette(palette);
+    KeepDisabledTextReadable(*line);
     ApplyCommon(edit, line, ToQt(d.text));
     Place(d, line);
+    SetEditText(*line, edit.MaxLength(), ToQt(d.text));
+    // After the user's own edit of a longer text the program wrote, the limit comes down with
+    // the text: the user never lengthens a text beyond the limit, as a native edit behaves.
+    QObject::connect(line, &QLineEdit::textEdited, line, [line, limit = edit.MaxLength()] {
+        const int needed = std::max(limit, static_cast<int>(line->text().size()));
+        if (limit > 0 && needed < line->maxLength()) {
+            const int caret = line->cursorPosition();
+            line->setMaxLength(needed); // sets the text again, whole, with the caret at its end
+            line->setCursorPosition(caret);
+        }
+    });
     return line;
 }
 
@@ -102,6 +110,31 @@ QWidget* CreateRadioGroup(const TRadioGroup& group, QWidget* parent, const Regis
 
 } // namespace
 
+// QLineEdit cuts every text to its maximum length, the one the program sets as much as the one
+// the user types, and its default is 32767. So the widget's limit is the user's limit, or no
+// limit at all, raised to a longer text the program writes while that text stands.
+void SetEditText(QLineEdit& edit, int userLimit, const QString& text) {
+    const int limit = userLimit > 0 ? userLimit : std::numeric_limits<int>::max();
+    const int needed = static_cast<int>(std::max<qsizetype>(limit, text.size()));
+    // Raised before the text is set and lowered after, so that neither text is ever cut.
+    if (needed > edit.maxLength()) {
+        edit.setMaxLength(needed);
+    }
+    edit.setText(text);
+    if (needed < edit.maxLength()) {
+        edit.setMaxLength(needed);
+    }
+}
+
+void KeepDisabledTextReadable(QLineEdit& edit) {
+    QPalette palette = edit.palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    if (palette.color(QPalette::Disabled, QPalette::Text) != text) {
+        palette.setColor(QPalette::Disabled, QPalette::Text, text);
+        edit.setPalette(palette);
+    }
+}
+
 void SizeToText(QLabel& label, ControlKind kind) {
     const int margin = kind == ControlKind::StaticText ? 4 : 0;
     label.resize(label.sizeHint() + QSize(margin, margin));
@@ -116,8 +149,8 @@ QFont FormFont(const FormDescription& description) {
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                       QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
-    // Latin captions and entries need no complex shaping; without it, laying out a pasted text
-    // of a million characters takes a few milliseconds instead of a tenth of a second.
+    // Latin captions and entries need no complex shaping; without it, every write and every
+    // drawing of a pasted text of a million characters costs two to five times as much.
     font.setStyleStrategy(QFont::PreferNoShaping);
     if (description.fontHeight != 0) {
         font.setPixelSize(std::abs(description.fontHeight));

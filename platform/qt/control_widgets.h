@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +18,15 @@ namespace forms::qt {
 // The form's font: the described family if the system has it, else a sans-serif of about the
 // same width (or the system's font), at the described character height.
 QFont FormFont(const FormDescription& description);
+
+// Sets the text of an edit whose user may type or paste at most userLimit characters (0: no
+// limit). The text is kept whole, however long; the user may shorten a longer one but not add
+// to it.
+void SetEditText(QLineEdit& edit, int userLimit, const QString& text);
+
+// A disabled edit shows a result to be read: its text keeps the colour of an enabled one's.
+// Applied again whenever the edit's palette changes, as with the desktop's theme.
+void KeepDisabledTextReadable(QLineEdit& edit);
 
 // Labels and static texts size themselves to their text, a static text with a margin of 4.
 void SizeToText(QLabel& label, ControlKind kind);

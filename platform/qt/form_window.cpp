@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -41,14 +43,18 @@ FormWindow::FormWindow(TForm& form)
     setObjectName(ToQt(d.className));
     setWindowTitle(ToQt(d.caption));
     setFont(FormFont(d));
-    if (d.colour) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(*d.colour));
-        setPalette(palette);
+    // A role, not a colour: the window and the texts on it follow the palette, also when the
+    // desktop's theme changes while the program runs.
+    if (d.colour == SystemColour::ButtonFace) {
+        setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
     }
     if (d.iconXpm != nullptr) {
         QApplication::setWindowIcon(QIcon(QPixmap(d.iconXpm)));
+    }
+    // Set before the window exists on screen: Wayland names a window by it as it is mapped.
+    if (!d.applicationId.empty()) {
+        QGuiApplication::setDesktopFileName(ToQt(d.applicationId));
     }
 
     // The controls stand at fixed places; a window made smaller than they need scrolls.
@@ -157,7 +163,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (TControl* control = ControlOf(watched)) {
-            form_.MousePressed(*control);
+            form_.MousePressed(*control, TranslateMouseButton(static_cast<QMouseEvent*>(event)->button()));
+        }
+        break;
+    case QEvent::PaletteChange:
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && ControlOf(edit) != nullptr) {
+            KeepDisabledTextReadable(*edit);
         }
         break;
     default:

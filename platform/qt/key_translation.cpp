@@ -34,4 +34,15 @@ KeyStroke TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     return stroke;
 }
 
+MouseButton TranslateMouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Primary;
+    case Qt::RightButton:
+        return MouseButton::Secondary;
+    default:
+        return MouseButton::Other;
+    }
+}
+
 } // namespace forms::qt

@@ -1,4 +1,4 @@
-// Qt's keys and modifiers in the form layer's terms.
+// Qt's keys, modifiers and mouse buttons in the form layer's terms.
 #pragma once
 
 #include "form.h"
@@ -14,5 +14,8 @@ struct KeyStroke {
 
 // Backtab is Qt's name for Shift+Tab; the keypad's Enter is Return.
 KeyStroke TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// Qt names the primary button LeftButton, whichever physical button the desktop makes primary.
+MouseButton TranslateMouseButton(Qt::MouseButton button);
 
 } // namespace forms::qt

@@ -4,13 +4,13 @@
 #include "form.h"
 #include "form_window.h"
 #include "guarded_application.h"
-#include "line_edit.h"
 #include "qt_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -116,7 +116,7 @@ std::vector<QAbstractButton*> QtBackend::Items(const TControl& group) const {
 
 std::string QtBackend::Text(const TControl& control) const {
     QWidget* widget = Widget(control);
-    if (auto* edit = qobject_cast<LineEdit*>(widget)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         return FromQt(edit->text());
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -130,8 +130,8 @@ std::string QtBackend::Text(const TControl& control) const {
 
 void QtBackend::SetText(TControl& control, const std::string& text) {
     QWidget* widget = Widget(control);
-    if (auto* edit = qobject_cast<LineEdit*>(widget)) {
-        edit->setText(ToQt(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        SetEditText(*edit, dynamic_cast<const TEdit&>(control).MaxLength(), ToQt(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(ToQt(text));
         SizeToText(*label, control.Kind());
@@ -164,7 +164,7 @@ void QtBackend::SetVisible(TControl& control, bool visible) {
 void QtBackend::SetFocus(TControl& control, bool selectAll) {
     QWidget* widget = Widget(control);
     widget->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<LineEdit*>(widget); edit != nullptr && selectAll) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && selectAll) {
         edit->selectAll();
     }
 }

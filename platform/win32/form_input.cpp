@@ -15,6 +15,19 @@ bool IsLowSurrogate(wchar_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+MouseButton MouseButtonOf(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        return MouseButton::Primary;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        return MouseButton::Secondary;
+    default:
+        return MouseButton::Other;
+    }
+}
+
 bool IsMousePress(UINT message) {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -81,10 +94,9 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         if (lockedEdit) {
             return 0;
         }
-        // The primary button, before the control acts on the press (which may focus it).
-        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
-            form_.MousePressed(control);
-        }
+        // Before the control acts on the press (which may focus it); the form decides which
+        // button moves the focus where.
+        form_.MousePressed(control, MouseButtonOf(message));
         break;
     }
     return DefSubclassProc(window, message, wParam, lParam);

@@ -13,10 +13,6 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"PozmodForm";
 
-// The classic desktop's button face: the description's way of asking for the system's own
-// button face, which follows the user's theme (high contrast included).
-constexpr unsigned kClassicButtonFace = 0xF0F0F0;
-
 void RegisterFormClass(WNDPROC procedure) {
     static const ATOM atom = [procedure] {
         WNDCLASSEXW windowClass{};
@@ -59,10 +55,8 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
     : form_(form), reporter_(reporter), onClose_(std::move(onClose)), fonts_(form.Description()) {
     const FormDescription& d = form.Description();
     RegisterFormClass(&FormWindow::WindowProc);
-    if (d.colour && *d.colour != kClassicButtonFace) {
-        const unsigned c = *d.colour;
-        brush_.reset(CreateSolidBrush(RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF)));
-    }
+    // The system's own colours follow the user's theme, high contrast included.
+    background_ = d.colour == SystemColour::ButtonFace ? COLOR_BTNFACE : COLOR_WINDOW;
     CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(d.caption).c_str(), StyleFor(d.borderIcons),
                     CW_USEDEFAULT, CW_USEDEFAULT, d.width, d.height, owner, nullptr,
                     GetModuleHandleW(nullptr), this);
@@ -304,7 +298,7 @@ void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 HBRUSH FormWindow::Background() const {
-    return brush_ ? brush_.get() : GetSysColorBrush(COLOR_BTNFACE);
+    return GetSysColorBrush(background_);
 }
 
 LRESULT FormWindow::OnControlColour(HDC dc, HWND control) {

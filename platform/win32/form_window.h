@@ -77,7 +77,7 @@ private:
     HWND window_ = nullptr;
     int dpi_ = 96;
     Fonts fonts_;
-    BrushHandle brush_; // a described colour; none for the system's button face
+    int background_ = COLOR_BTNFACE; // the system colour the window wears
     std::unordered_map<const TControl*, HWND> windows_;
     std::unordered_map<HWND, TControl*> controls_;
     HWND savedFocus_ = nullptr;

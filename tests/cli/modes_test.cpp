@@ -9,8 +9,19 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#if defined(_WIN32)
+#include <fcntl.h>
+#endif
 
 namespace {
+
+int MakePipe(int fds[2]) {
+#if defined(_WIN32)
+    return _pipe(fds, 4096, _O_BINARY);
+#else
+    return pipe(fds);
+#endif
+}
 
 // A temporary file that holds `text`, read from its start.
 struct TempFile {
@@ -104,7 +115,7 @@ TEST(RunStream, ReportsAnInputThatCannotBeRead) {
     TempFile out;
     cli::Output output(out.fd());
     int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
+    ASSERT_EQ(MakePipe(pipeFds), 0);
     close(pipeFds[0]);
     const cli::RunResult result = cli::RunStream(cli::Mode::Ordinary, pipeFds[1], output); // write end: EBADF
     close(pipeFds[1]);

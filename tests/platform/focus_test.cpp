@@ -11,6 +11,7 @@
 namespace {
 
 using forms::Key;
+constexpr forms::MouseButton kPrimary = forms::MouseButton::Primary;
 
 struct MoveCase {
     const char* says;
@@ -31,11 +32,13 @@ TEST(ExitEvent, RunsInsideEveryMoveFromTheEditToAnotherControl) {
         {"the program's SetFocus", "limited", [](FormFixture& f) { f.Control("first").SetFocus(); }, "first",
          "limitedExit"},
         {"a mouse press on the button", "limited",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("button")); }, "button", "limitedExit"},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("button"), kPrimary); }, "button",
+         "limitedExit"},
         {"a mouse press on a radio item", "limited",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("group[1]")); }, "group[1]", "limitedExit"},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("group[1]"), kPrimary); }, "group[1]",
+         "limitedExit"},
         {"a mouse press into another edit", "first",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("last")); }, "last", "firstExit"},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("last"), kPrimary); }, "last", "firstExit"},
         {"the toolkit moving the focus itself", "first",
          [](FormFixture& f) { f.backend->MoveFocusItself(f.Control("button")); }, "button", "firstExit"},
         {"leaving a button runs no exit", "button", [](FormFixture& f) { f.Control("first").SetFocus(); },
@@ -43,17 +46,48 @@ TEST(ExitEvent, RunsInsideEveryMoveFromTheEditToAnotherControl) {
         {"setting the focus where it is runs no exit", "first",
          [](FormFixture& f) { f.Control("first").SetFocus(); }, "first", ""},
         {"a mouse press on a static text moves nothing", "first",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("static")); }, "first", ""},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("static"), kPrimary); }, "first", ""},
         {"a mouse press on a disabled edit moves nothing", "first",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("disabledEdit")); }, "first", ""},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("disabledEdit"), kPrimary); }, "first", ""},
         {"a mouse press on the group's frame moves nothing", "first",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("group")); }, "first", ""},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("group"), kPrimary); }, "first", ""},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.says);
         FormFixture f;
         f.StartAt(c.from);
         c.move(f); // the exit has run when the call returns
+        EXPECT_EQ(f.Active(), c.to);
+        EXPECT_EQ(f.Events(), c.events);
+    }
+}
+
+// A right or middle press on a button or a radio item used to move the focus there, running the
+// exit of the field the user was in.
+TEST(MousePress, OnlyThePrimaryButtonTakesTheFocusToAButtonOrItemAndAnyButtonIntoAnEdit) {
+    using forms::MouseButton;
+    const struct {
+        const char* says;
+        const char* pressed;
+        MouseButton button;
+        const char* to;
+        const char* events;
+    } cases[] = {
+        {"primary on the button", "button", MouseButton::Primary, "button", "limitedExit"},
+        {"secondary on the button", "button", MouseButton::Secondary, "limited", ""},
+        {"another button on the button", "button", MouseButton::Other, "limited", ""},
+        {"primary on a radio item", "group[1]", MouseButton::Primary, "group[1]", "limitedExit"},
+        {"secondary on a radio item", "group[1]", MouseButton::Secondary, "limited", ""},
+        {"another button on a radio item", "group[1]", MouseButton::Other, "limited", ""},
+        {"secondary into an edit, for its context menu", "last", MouseButton::Secondary, "last",
+         "limitedExit"},
+        {"another button into an edit", "last", MouseButton::Other, "last", "limitedExit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        FormFixture f;
+        f.StartAt("limited");
+        f.form->MousePressed(f.Control(c.pressed), c.button);
         EXPECT_EQ(f.Active(), c.to);
         EXPECT_EQ(f.Events(), c.events);
     }
@@ -90,7 +124,7 @@ TEST(ExitEvent, RunsOnceWhenTheProgramMovesTheFocusOfAnInactiveWindow) {
 TEST(ExitEvent, ClickingTheButtonRunsThePendingExitBeforeTheClick) {
     FormFixture f;
     f.StartAt("limited");
-    f.form->MousePressed(f.Control("button"));
+    f.form->MousePressed(f.Control("button"), kPrimary);
     f.form->ButtonClicked(dynamic_cast<forms::TButton&>(f.Control("button")));
     EXPECT_EQ(f.Events(), "limitedExit buttonClick");
 }
@@ -104,7 +138,7 @@ TEST(AutoSelect, AnEditTakingTheFocusOtherThanByTheMouseHasItsTextSelected) {
         {"by the next-control move", "group[0]", [](FormFixture& f) { f.form->SelectNext(true); }, "limited",
          "limited selected"},
         {"not by a mouse click into it", "button",
-         [](FormFixture& f) { f.form->MousePressed(f.Control("first")); }, "first", "first"},
+         [](FormFixture& f) { f.form->MousePressed(f.Control("first"), kPrimary); }, "first", "first"},
         {"not again when it has the focus already", "first",
          [](FormFixture& f) { f.Control("first").SetFocus(); }, "first", "first"},
         {"a button is never selected", "first", [](FormFixture& f) { f.Control("button").SetFocus(); },

@@ -35,8 +35,6 @@ TEST(Keys, EnterAndEscapeFollowTheRulesOfTheFocusedControl) {
          "group[0]"},
         {"Ctrl+Enter on the button moves on instead", "button", Key::Return, forms::ssCtrl, "key13",
          "group[0]"},
-        {"Alt+Enter on the button moves on instead", "button", Key::Return, forms::ssAlt, "key13",
-         "group[0]"},
         {"Enter in an edit reaches the key preview, which moves on", "first", Key::Return, forms::ssNone,
          "key13 firstExit", "button"},
         {"Enter on a radio item moves on", "group[0]", Key::Return, forms::ssNone, "key13", "limited"},
@@ -50,6 +48,20 @@ TEST(Keys, EnterAndEscapeFollowTheRulesOfTheFocusedControl) {
         Press(f, c.key, c.shift, c.key == Key::Return ? 13 : 27);
         EXPECT_EQ(f.Events(), c.events);
         EXPECT_EQ(f.Active(), c.activeAfter);
+    }
+}
+
+// Whether the key then types a character is the toolkit's affair (Alt+Enter types none); the
+// form's part is that no modifier lets Enter press the button.
+TEST(Keys, EnterWithAnyModifierLeavesTheButtonUnpressed) {
+    const int modifiers[] = {forms::ssShift, forms::ssCtrl, forms::ssAlt, forms::ssShift | forms::ssAlt};
+    for (const int shift : modifiers) {
+        SCOPED_TRACE(shift);
+        FormFixture f;
+        f.StartAt("button");
+        EXPECT_FALSE(f.form->KeyDown(Key::Return, shift));
+        EXPECT_EQ(f.Events(), "");
+        EXPECT_EQ(f.Active(), "button");
     }
 }
 

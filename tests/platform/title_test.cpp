@@ -11,7 +11,7 @@ TEST(Title, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase) {
     } cases[] = {
         {"C:\\TOOLS\\REF.V2.EXE", "Ref"},
         {"/usr/local/bin/Pozmod", "Pozmod"},
-        {"/usr/local/bin/pozmod", "pozmod"}, // the first character keeps its case
+        {"/usr/bin/pozmod", "pozmod"}, // the first character keeps its case
         {"POZMOD.EXE", "Pozmod"},
         {"/home/ana/bin/MyTool", "Mytool"},
         {"./build/app/Calc.tar.gz", "Calc"},

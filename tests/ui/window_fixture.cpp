@@ -27,8 +27,8 @@ QWidget* WindowFixture::Widget(const char* name) const {
     return nullptr;
 }
 
-forms::qt::LineEdit* WindowFixture::Edit(const char* name) const {
-    return qobject_cast<forms::qt::LineEdit*>(Widget(name));
+QLineEdit* WindowFixture::Edit(const char* name) const {
+    return qobject_cast<QLineEdit*>(Widget(name));
 }
 
 QPushButton* WindowFixture::Button() const {
@@ -60,6 +60,10 @@ void WindowFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void WindowFixture::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void WindowFixture::ClickThroughWindow(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(window_->windowHandle(), button, Qt::NoModifier, widget->mapTo(window_, at));
 }
 
 void WindowFixture::DeactivateAndReactivate() {

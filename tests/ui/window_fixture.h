@@ -5,8 +5,8 @@
 
 #include "Upozmod.h"
 
-#include "line_edit.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -24,7 +24,7 @@ public:
 
     TFpozmod& Form() { return *form_; }
     QWidget* Window() const { return window_; }
-    forms::qt::LineEdit* Edit(const char* name) const;
+    QLineEdit* Edit(const char* name) const;
     QPushButton* Button() const;
     QRadioButton* RadioItem(int index) const;
     QWidget* Widget(const char* name) const;
@@ -35,6 +35,9 @@ public:
     void Type(const QString& text);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Click(QWidget* widget);
+    // A click of any mouse button through the window, as the platform delivers one: the
+    // widget under the point receives it, and a right press also asks for a context menu.
+    void ClickThroughWindow(QWidget* widget, Qt::MouseButton button, QPoint at = QPoint(8, 10));
     void SwitchToClassifiers() { Click(RadioItem(1)); }
     // Another program's window takes the activation, then ours gets it back.
     void DeactivateAndReactivate();

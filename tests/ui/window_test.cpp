@@ -2,25 +2,15 @@
 // under Qt's offscreen platform.
 #include "window_fixture.h"
 
-#include "subr.h"
-
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 const char* const kClassifierNames[] = {"ebk", "eek", "epek", "Eiz", "efun"};
-
-double Luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
 
 } // namespace
 
@@ -44,6 +34,7 @@ private slots:
     void classifierFieldIsNormalisedOnLeaving();
     void classifierRoad_data();
     void classifierRoad();
+    void computeFillsTheFieldsTheUserNeverReached();
     void shiftEnterOnButtonMovesOnWithoutComputing();
     void escapeChangesNothing();
     void classifierFieldsRefuseCharactersBeyondTheirWidth_data();
@@ -52,11 +43,9 @@ private slots:
     void clickingTheSelectedItemClearsNothing();
     void deactivationRunsNoExitAndKeepsTheText();
     void resultFieldsNeverTakeTheFocus();
-    void resultStaysReadable();
-    void description_data();
-    void description();
-    void accessibleNames_data();
-    void accessibleNames();
+    void onlyThePrimaryButtonPressesOrSelects_data();
+    void onlyThePrimaryButtonPressesOrSelects();
+    void aRightPressIntoAFieldOpensItsContextMenu();
 };
 
 void WindowTest::typicalRoadWithEnterOnly() {
@@ -146,15 +135,18 @@ void WindowTest::typingAfterComputeReplacesTheWholeEntry() {
     QCOMPARE(w.Text("ebk"), "7");
 }
 
+// A paste longer than QLineEdit's default limit of 32767 must arrive whole and be computed
+// whole. The control number of 2^20 sevens, 51, was worked out apart from the program.
 void WindowTest::longPastedEntryIsKeptWholeAndComputed() {
     WindowFixture w;
-    const QString entry = QString(1 << 20, QLatin1Char('7'));
+    const QString entry(1 << 20, QLatin1Char('7'));
     QApplication::clipboard()->setText(entry);
     w.Key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Text("epod").size(), entry.size());
-    w.Click(w.Button());
-    const std::string data(1 << 20, '7');
-    QCOMPARE(w.Text("epb"), QString::fromStdString(subr::ControlNumber97(data) + data));
+    QCOMPARE(w.Text("epod"), entry);
+    w.Key(Qt::Key_Return);
+    w.Key(Qt::Key_Return);
+    QCOMPARE(w.Text("epod"), entry);
+    QCOMPARE(w.Text("epb"), "51" + entry);
 }
 
 void WindowTest::startsInOrdinaryModeWithEmptyFields() {
@@ -320,6 +312,20 @@ void WindowTest::classifierRoad() {
     QCOMPARE(w.Edit("ebk")->selectedText(), normalised[0]);
 }
 
+// Guards the compute's own normalisation of the five fields: the fields the focus never reached
+// ran no exit, so only the compute can fill them.
+void WindowTest::computeFillsTheFieldsTheUserNeverReached() {
+    WindowFixture w;
+    w.SwitchToClassifiers();
+    w.Type("42");
+    w.Click(w.Button());
+    const QStringList expected = {"00042", "000000", "00", "00", "000"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w.Text(kClassifierNames[i]), expected[i]);
+    }
+    QCOMPARE(w.Text("epb"), "51000420000000000000");
+}
+
 void WindowTest::shiftEnterOnButtonMovesOnWithoutComputing() {
     WindowFixture w;
     w.Type("12345");
@@ -433,111 +439,40 @@ void WindowTest::resultFieldsNeverTakeTheFocus() {
     }
 }
 
-void WindowTest::resultStaysReadable() {
+void WindowTest::onlyThePrimaryButtonPressesOrSelects_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("button");
+    QTest::newRow("right press on Izracunaj") << "btnIzracunaj" << int(Qt::RightButton);
+    QTest::newRow("middle press on Izracunaj") << "btnIzracunaj" << int(Qt::MiddleButton);
+    QTest::newRow("right press on the other mode") << "rg[0]" << int(Qt::RightButton);
+    QTest::newRow("middle press on the other mode") << "rg[0]" << int(Qt::MiddleButton);
+}
+
+// A right or middle press on the button or a radio item used to take the focus there, running
+// the exit of the field the user was typing in.
+void WindowTest::onlyThePrimaryButtonPressesOrSelects() {
+    QFETCH(QString, target);
+    QFETCH(int, button);
     WindowFixture w;
-    for (const char* name : {"epb", "Edit1"}) {
-        const QPalette palette = w.Edit(name)->palette();
-        const double text = Luminance(palette.color(QPalette::Disabled, QPalette::Text));
-        const double base = Luminance(palette.color(QPalette::Disabled, QPalette::Base));
-        const double contrast = (std::max(text, base) + 0.05) / (std::min(text, base) + 0.05);
-        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(name).arg(contrast)));
-    }
+    w.SwitchToClassifiers();
+    w.Type("7");
+    w.ClickThroughWindow(w.Widget(target.toLatin1().constData()), Qt::MouseButton(button));
+    QCOMPARE(w.Focused(), "ebk");
+    QCOMPARE(w.Text("ebk"), "7"); // no exit ran
+    QCOMPARE(w.Text("epb"), "");  // nothing computed
+    QVERIFY(w.RadioItem(1)->isChecked());
 }
 
-void WindowTest::description_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("tabOrder");
-    QTest::addColumn<int>("maxLength");
-    QTest::addColumn<bool>("enabled");
-    const auto row = [](const char* name, QRect r, const char* text, int tab, int max, bool enabled) {
-        QTest::newRow(name) << name << r << text << tab << max << enabled;
-    };
-    const QString data = "Podatak za koji racunas kontrolni broj (obicno racunanje)";
-    row("Label1", {96, 48, 336, 16}, qPrintable(data), -1, 0, true);
-    row("Label2", {232, 208, 140, 20}, "U poziv na broj upisi", -1, 0, true);
-    row("epod", {24, 72, 481, 24}, "", 0, 0, true);
-    row("Edit1", {32, 232, 25, 24}, "97", 1, 0, false);
-    row("epb", {72, 232, 441, 24}, "", 2, 0, false);
-    row("btnIzracunaj", {216, 264, 89, 33}, "Izracunaj", 3, 0, true);
-    row("rg", {456, 8, 105, 57}, "Kontrolni broj je", 4, 0, true);
-    row("ebk", {96, 152, 73, 24}, "", 5, 5, true);
-    row("StaticText1", {112, 112, 47, 20}, "Ind.kor.", 6, 0, true);
-    row("StaticText2", {112, 128, 47, 20}, "5 cifara", 7, 0, true);
-    row("eek", {192, 152, 73, 24}, "", 8, 6, true);
-    row("StaticText3", {200, 112, 56, 20}, "Ek.konto", 9, 0, true);
-    row("StaticText4", {208, 128, 47, 20}, "6 cifara", 10, 0, true);
-    row("epek", {288, 152, 33, 24}, "", 11, 2, true);
-    row("StaticText5", {288, 112, 44, 20}, "P.ek.kl", 12, 0, true);
-    row("StaticText6", {288, 128, 39, 20}, "2 cifre", 13, 0, true);
-    row("Eiz", {360, 152, 33, 24}, "", 14, 2, true);
-    row("StaticText7", {360, 112, 36, 20}, "Izv.fin", 15, 0, true);
-    row("StaticText8", {360, 128, 39, 20}, "2.cifre", 16, 0, true);
-    row("efun", {416, 152, 41, 24}, "", 17, 3, true);
-    row("StaticText9", {416, 112, 42, 20}, "Fun.kl.", 18, 0, true);
-    row("StaticText10", {416, 128, 39, 20}, "3 cifre", 19, 0, true);
-}
-
-void WindowTest::description() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(int, tabOrder);
-    QFETCH(int, maxLength);
-    QFETCH(bool, enabled);
-    const forms::FormDescription& d = TFPOZMOD();
-    const auto it =
-        std::find_if(d.controls.begin(), d.controls.end(),
-                     [&](const forms::ControlDescription& c) { return c.name == name.toStdString(); });
-    QVERIFY(it != d.controls.end());
-    QCOMPARE(QRect(it->left, it->top, it->width, it->height), geometry);
-    QCOMPARE(QString::fromStdString(it->text), text);
-    QCOMPARE(it->tabOrder, tabOrder);
-    QCOMPARE(it->maxLength, maxLength);
-    QCOMPARE(it->enabled, enabled);
-
-    // The window built from it puts the control where the description says. Labels and static
-    // texts size themselves to their text in the font at hand, so only their place is fixed.
+void WindowTest::aRightPressIntoAFieldOpensItsContextMenu() {
     WindowFixture w;
-    QWidget* widget = w.Widget(name.toLatin1().constData());
-    QVERIFY(widget != nullptr);
-    QCOMPARE(widget->mapTo(w.Window(), QPoint(0, 0)), geometry.topLeft());
-    if (it->kind != forms::ControlKind::Label && it->kind != forms::ControlKind::StaticText) {
-        QCOMPARE(widget->size(), geometry.size());
-    }
-}
-
-void WindowTest::accessibleNames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("accessible");
-    QTest::newRow("epod") << "epod"
-                          << "Podatak za koji racunas kontrolni broj (obicno racunanje)";
-    QTest::newRow("epb") << "epb"
-                         << "U poziv na broj upisi";
-    QTest::newRow("ebk") << "ebk"
-                         << "Ind.kor. 5 cifara";
-    QTest::newRow("eek") << "eek"
-                         << "Ek.konto 6 cifara";
-    QTest::newRow("epek") << "epek"
-                          << "P.ek.kl 2 cifre";
-    QTest::newRow("Eiz") << "Eiz"
-                         << "Izv.fin 2.cifre";
-    QTest::newRow("efun") << "efun"
-                          << "Fun.kl. 3 cifre";
-    QTest::newRow("btnIzracunaj") << "btnIzracunaj"
-                                  << "Izracunaj";
-}
-
-void WindowTest::accessibleNames() {
-    QFETCH(QString, name);
-    QFETCH(QString, accessible);
-    WindowFixture w;
-    QWidget* widget = w.Widget(name.toLatin1().constData());
-    QVERIFY(widget != nullptr);
-    const QString actual =
-        widget->accessibleName().isEmpty() ? widget->property("text").toString() : widget->accessibleName();
-    QCOMPARE(actual, accessible);
+    w.SwitchToClassifiers();
+    w.Type("7");
+    w.ClickThroughWindow(w.Edit("eek"), Qt::RightButton);
+    QCOMPARE(w.Focused(), "eek");
+    QCOMPARE(w.Text("ebk"), "00007"); // left for another field, so normalised
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu != nullptr);
+    menu->close();
 }
 
 namespace {

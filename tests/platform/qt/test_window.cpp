@@ -37,7 +37,7 @@ forms::FormDescription TestWindow::Description() {
     f.keyPreview = true;
     f.fontName = "MS Sans Serif";
     f.fontHeight = -13;
-    f.colour = 0xF0F0F0;
+    f.colour = forms::SystemColour::ButtonFace;
     f.onActivate = "formActivate";
     f.onKeyPress = "formKeyPress";
 

@@ -2,16 +2,13 @@
 // and the results are the same as the rules promise.
 #include "test_window.h"
 
-#include "placement.h"
-
-#include "line_edit.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -35,12 +32,13 @@ private slots:
     void anEditEnteredOtherThanByTheMouseIsSelectedWhole_data();
     void anEditEnteredOtherThanByTheMouseIsSelectedWhole();
     void typingOrPastingBeyondTheMaxLengthIsRefused();
+    void aTextTheProgramWritesIsKeptWholeWhateverTheLimit();
     void keyPreviewReplacesAndSwallowsCharacters();
     void aDisabledEditNeverTakesTheFocusAndStaysReadable();
     void radioItemsChangeTheSelectionOnceByMouseOrArrows();
     void escapeDoesNothing();
     void anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn();
-    void theWindowIsCentredWithoutAMaximiseButton();
+    void theWindowHasTheTitleBarButtonsItAsksFor();
     void theMainBlockRunsTheMainFormUntilItIsClosed();
 
 private:
@@ -87,6 +85,9 @@ void QtBackendTest::keysWalkAndPress_data() {
         << "press" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "press" << QStringList{"pressClick"};
     QTest::newRow("Shift+Enter on the button moves on without a click")
         << "press" << int(Qt::Key_Return) << shift << "mode[0]" << QStringList{"key13"};
+    // An Alt chord is a command: it types no carriage return, so nothing moves either.
+    QTest::newRow("Alt+Enter on the button neither clicks nor moves")
+        << "press" << int(Qt::Key_Return) << int(Qt::AltModifier) << "press" << QStringList{};
 }
 
 void QtBackendTest::keysWalkAndPress() {
@@ -123,7 +124,7 @@ void QtBackendTest::deactivationRunsNoExitAndKeepsTheText() {
     QVERIFY(w.Deactivate());
     QVERIFY(w.Activate());
     QCOMPARE(w.Focused(), QStringLiteral("limited"));
-    QCOMPARE(w.Widget<forms::qt::LineEdit>("limited")->text(), QStringLiteral("42"));
+    QCOMPARE(w.Widget<QLineEdit>("limited")->text(), QStringLiteral("42"));
     QCOMPARE(w.events, QStringList{});
     w.Key(Qt::Key_Tab); // the exit comes with the next move inside the window
     QCOMPARE(w.events, QStringList{"limitedExit"});
@@ -148,7 +149,7 @@ void QtBackendTest::anEditEnteredOtherThanByTheMouseIsSelectedWhole() {
     QFETCH(QString, how);
     QFETCH(QString, selected);
     TestWindow& w = *window_;
-    auto* limited = w.Widget<forms::qt::LineEdit>("limited");
+    auto* limited = w.Widget<QLineEdit>("limited");
     w.Form().FindControl("limited")->SetText("12");
     w.Form().FindControl(how == QLatin1String("Shift+Tab") ? "press" : "free")->SetFocus();
     if (how == QLatin1String("Tab")) {
@@ -170,12 +171,12 @@ void QtBackendTest::typingOrPastingBeyondTheMaxLengthIsRefused() {
     TestWindow& w = *window_;
     w.Form().FindControl("limited")->SetFocus();
     w.Type(QStringLiteral("12345"));
-    QCOMPARE(w.Widget<forms::qt::LineEdit>("limited")->text(), QStringLiteral("12"));
+    QCOMPARE(w.Widget<QLineEdit>("limited")->text(), QStringLiteral("12"));
 
     QApplication::clipboard()->setText(QStringLiteral("98765"));
     w.Form().FindControl("limited")->SetText("");
     w.Key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.Widget<forms::qt::LineEdit>("limited")->text(), QStringLiteral("98"));
+    QCOMPARE(w.Widget<QLineEdit>("limited")->text(), QStringLiteral("98"));
 
     // No limit means no limit, not Qt's default of 32767 or its 0 that refuses everything.
     const QString longText(40000, QLatin1Char('x'));
@@ -183,7 +184,38 @@ void QtBackendTest::typingOrPastingBeyondTheMaxLengthIsRefused() {
     w.Form().FindControl("free")->SetFocus();
     w.Key(Qt::Key_V, Qt::ControlModifier);
     w.Type(QStringLiteral("y"));
-    QCOMPARE(w.Widget<forms::qt::LineEdit>("free")->text(), longText + QLatin1Char('y'));
+    QCOMPARE(w.Widget<QLineEdit>("free")->text(), longText + QLatin1Char('y'));
+}
+
+// QLineEdit cuts a text set by the program to its maximum length as it cuts a typed one.
+void QtBackendTest::aTextTheProgramWritesIsKeptWholeWhateverTheLimit() {
+    TestWindow& w = *window_;
+    forms::TControl& limited = *w.Form().FindControl("limited");
+    auto* field = w.Widget<QLineEdit>("limited");
+    limited.SetText("12345");
+    QCOMPARE(field->text(), QStringLiteral("12345"));
+    QCOMPARE(limited.Text(), "12345");
+    limited.SetFocus();
+    // The user may shorten it but not add to it, until it is within the limit again.
+    w.Key(Qt::Key_End);
+    w.Key(Qt::Key_Backspace);
+    w.Type(QStringLiteral("6"));
+    QCOMPARE(field->text(), QStringLiteral("1234"));
+    field->selectAll();
+    w.Type(QStringLiteral("7")); // replaces the whole text
+    w.Type(QStringLiteral("89"));
+    QCOMPARE(field->text(), QStringLiteral("78"));
+
+    // A text the program writes after a long one is limited for the user as before.
+    limited.SetText("12345");
+    limited.SetText("");
+    w.Type(QStringLiteral("345"));
+    QCOMPARE(field->text(), QStringLiteral("34"));
+
+    // Beyond QLineEdit's default limit of 32767, on a field without a limit.
+    const std::string longText(100000, '5');
+    w.Form().FindControl("free")->SetText(longText);
+    QCOMPARE(w.Form().FindControl("free")->Text(), longText);
 }
 
 void QtBackendTest::keyPreviewReplacesAndSwallowsCharacters() {
@@ -197,7 +229,7 @@ void QtBackendTest::keyPreviewReplacesAndSwallowsCharacters() {
     };
     w.Form().FindControl("free")->SetFocus();
     w.Type(QStringLiteral("axzb"));
-    QCOMPARE(w.Widget<forms::qt::LineEdit>("free")->text(), QStringLiteral("aYb"));
+    QCOMPARE(w.Widget<QLineEdit>("free")->text(), QStringLiteral("aYb"));
     QCOMPARE(w.events, (QStringList{"formActivate", "key97", "key120", "key122", "key98"}));
 }
 
@@ -290,16 +322,13 @@ void QtBackendTest::anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn() {
     QCOMPARE(w.Focused(), QStringLiteral("mode[0]"));
 }
 
-void QtBackendTest::theWindowIsCentredWithoutAMaximiseButton() {
+// Where the window opens is proven on desktops of chosen sizes by the calculator window's own
+// tests (window_look_tests), one process per desktop.
+void QtBackendTest::theWindowHasTheTitleBarButtonsItAsksFor() {
     TestWindow& w = *window_;
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        desktop = desktop.united(screen->geometry());
-    }
-    const forms::Point expected = forms::CentredOnDesktop({desktop.width(), desktop.height()}, {575, 340});
-    QCOMPARE(w.Window()->frameGeometry(), QRect(expected.x, expected.y, 575, 340));
     QVERIFY(!w.Window()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(w.Window()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(w.Window()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(w.Window()->windowTitle(), QStringLiteral("Backend test"));
     QCOMPARE(w.Widget("free")->accessibleName(), QStringLiteral("Free data"));
     QCOMPARE(w.Widget("press")->accessibleName(), QStringLiteral("Press"));
@@ -338,7 +367,7 @@ void QtBackendTest::theMainBlockRunsTheMainFormUntilItIsClosed() {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* window = QApplication::activeWindow();
         if (window != nullptr) {
-            seen = window->findChild<forms::qt::LineEdit*>("free")->text();
+            seen = window->findChild<QLineEdit*>("free")->text();
             window->close();
         } else if (++polls > 500) {
             QApplication::quit();

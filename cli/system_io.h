@@ -1,10 +1,13 @@
 // The program's edge to the operating system, the one part of pozmod-cli that differs between
-// platforms: setting up the standard streams, reading and writing a file descriptor. Each
-// platform has its own implementation of these few calls (io_posix.cpp); everything else is
-// shared.
+// platforms: setting up the standard streams, reading and writing a file descriptor, and on
+// Windows the command line. Each platform has its own implementation of these few calls
+// (io_posix.cpp, io_windows.cpp); everything else is shared. (Not io.h: that name would hide the
+// Windows C runtime's <io.h> from every file that has this folder on its include path.)
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace cli {
 
@@ -27,5 +30,20 @@ Transfer ReadSome(int fd, char* data, std::size_t size);
 // Writes up to `size` bytes from `data`: some bytes, or an error. An interrupted call is
 // retried.
 Transfer WriteSome(int fd, const char* data, std::size_t size);
+
+#if defined(_WIN32)
+// The command line as Windows hands it to wmain, in UTF-16, made UTF-8 for the rest of the
+// program: argc() and argv() as main would have them.
+class Utf8Arguments {
+public:
+    Utf8Arguments(int argc, wchar_t** argv);
+    int argc() const { return static_cast<int>(strings_.size()); }
+    const char* const* argv() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<const char*> pointers_;
+};
+#endif
 
 } // namespace cli

@@ -1,0 +1,74 @@
+// pozmod-cli.exe as a Windows program: the command line as UTF-16, and the line ends of its
+// standard streams. The behaviour it shares with the Linux tool is proven by the same process
+// tests (tests/cli/process_test.cpp), run here through the Windows process helper.
+#include "process.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_process::Result;
+
+Result Cli(std::vector<std::string> args, const std::string& input = {}) {
+    args.insert(args.begin(), POZMOD_CLI);
+    return testing_process::Run(args, input);
+}
+
+// Regression: the arguments must not go through the ANSI code page, whose best-fit mapping makes
+// 'č' a 'c' and so a different reference number. As UTF-8 a non-Latin letter is dropped (or, in a
+// check, named by its first byte), as on Linux.
+TEST(PozmodCliWindows, TakesNonLatinArgumentsAsUtf8) {
+    struct {
+        std::vector<std::string> args;
+        std::string out; // what a best-fit conversion would give instead, in the comment
+        int status;
+    } cases[] = {
+        {{"\xC4\x8D\xC4\x87\xC4\x91"
+          "1"},
+         "951\n",
+         0},                                  // "čćđ1": not 41CCD1
+        {{"\xD0\x96-12345"}, "2012345\n", 0}, // "Ж-12345"
+        {{"\xF0\x9F\x98\x80 7"}, "777\n", 0}, // an emoji, beyond UTF-16's first plane
+        {{"--check", "951\xC4\x8D"},
+         "invalid: character 0xC4 at position 4 cannot stand in a reference\n",
+         1},
+        {{"--classifiers", "1\xC5\xA1", "4231", "1", "1", "1"}, "69000014231000101001\n", 0}, // "1š"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = Cli(c.args);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
+// Output in binary mode: each line ends in "\n" alone, as on Linux, whatever the input's line
+// ends; in text mode the C runtime would write "\r\n", and a "\r" that reached it "\r\r\n".
+TEST(PozmodCliWindows, WritesLinuxLineEndsForCrlfInput) {
+    struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {{}, "ab-12 c\r\n12345\r\n", "11AB12C\n2012345\n", ""},
+        {{"--check"}, "2012345\r\n2112345\r\n", "valid\ninvalid: wrong control number 21, expected 20\n", ""},
+        {{"--classifiers"},
+         "1;4231;1;1;1\r\n1;2\r\n",
+         "69000014231000101001\n\n",
+         "pozmod-cli: line 2: expected 5 classifier codes separated by ';' or a tab, found 2\n"},
+        {{"--version"}, "", "pozmod-cli " POZMOD_VERSION "\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Result r = Cli(c.args, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+} // namespace
