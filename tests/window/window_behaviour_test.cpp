@@ -28,6 +28,10 @@ TEST_P(WindowBehaviour, Holds) {
             return;
         }
     }
+    // A handler that failed on the way shows no box here, only this record.
+    for (const std::string& trouble : window->Troubles()) {
+        ADD_FAILURE() << trouble;
+    }
 }
 
 std::string TestName(const testing::TestParamInfo<Case>& info) {

@@ -8,15 +8,17 @@ namespace {
 
 // A mebibyte of text in a failure message says nothing: its length and ends do.
 std::string Shown(const std::string& text) {
-    // Appended piece by piece: GCC 12 warns wrongly of overlapping copies in a chain of +.
+    // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string (-Wrestrict).
     std::string shown = "'";
     if (text.size() <= 80) {
-        shown.append(text).append("'");
-        return shown;
+        return shown.append(text).append("'");
     }
-    shown.append(text, 0, 20).append("...").append(text, text.size() - 20).append("' (");
-    shown.append(std::to_string(text.size())).append(" bytes)");
-    return shown;
+    return shown.append(text, 0, 20)
+        .append("...")
+        .append(text, text.size() - 20)
+        .append("' (")
+        .append(std::to_string(text.size()))
+        .append(" bytes)");
 }
 
 const char* KeyName(Keystroke key) {
@@ -25,12 +27,22 @@ const char* KeyName(Keystroke key) {
         return "Enter";
     case Keystroke::ShiftReturn:
         return "Shift+Enter";
+    case Keystroke::KeypadEnter:
+        return "keypad Enter";
     case Keystroke::Tab:
         return "Tab";
     case Keystroke::ShiftTab:
         return "Shift+Tab";
     case Keystroke::Escape:
         return "Escape";
+    case Keystroke::Backspace:
+        return "Backspace";
+    case Keystroke::Left:
+        return "Left";
+    case Keystroke::Right:
+        return "Right";
+    case Keystroke::Up:
+        return "Up";
     case Keystroke::Down:
         return "Down";
     case Keystroke::Paste:

@@ -4,6 +4,7 @@
 #include "window_driver.h"
 
 #include "Upozmod.h"
+#include "recording_backend.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,6 +23,20 @@ namespace window_test {
 forms::TApplication& TestApplication();
 
 namespace {
+
+// The test application's backend, whose error box is a record.
+RecordingBackend* recorder = nullptr;
+
+// Qt's warnings while the windows run: a handler that trips over the toolkit shows here.
+std::vector<std::string> warnings;
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        warnings.push_back(message.toUtf8().toStdString());
+    }
+    defaultMessageHandler(type, context, message);
+}
 
 QString ToQt(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -43,20 +58,32 @@ Qt::MouseButton QtButton(MouseButton button) {
     return Qt::LeftButton;
 }
 
+// A position in a text counted in UTF-16 units, as Qt counts, as a count of characters.
+int Characters(const QString& text, qsizetype units) {
+    return static_cast<int>(QStringView(text).left(units).toUcs4().size());
+}
+
 class QtWindowDriver final : public WindowDriver {
 public:
-    QtWindowDriver() : form_(std::make_unique<TFpozmod>(TestApplication())) {
+    QtWindowDriver()
+        : form_(std::make_unique<TFpozmod>(TestApplication())), errorsSeen_(recorder->Errors().size()) {
         form_->Show();
         window_ = Widget("epod")->window();
         window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_)) {
             ADD_FAILURE() << "the calculator window did not become active";
         }
+        // The offscreen platform warns as any window shows that it cannot pass size hints on;
+        // what the window itself does is watched from here.
+        warnings.clear();
     }
 
     void Type(const std::string& text) override {
-        for (const QChar c : ToQt(text)) {
-            QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), Qt::Key_unknown, QString(c),
+        // Whole characters, so that one outside the Basic Multilingual Plane is one key.
+        for (const char32_t c : ToQt(text).toUcs4()) {
+            // The space bar has a key of its own; other characters arrive as an input method's would.
+            QTest::sendKeyEvent(QTest::Click, window_->windowHandle(),
+                                c == U' ' ? Qt::Key_Space : Qt::Key_unknown, QString::fromUcs4(&c, 1),
                                 Qt::NoModifier);
         }
     }
@@ -67,12 +94,22 @@ public:
             return Click(Qt::Key_Return);
         case Keystroke::ShiftReturn:
             return Click(Qt::Key_Return, Qt::ShiftModifier);
+        case Keystroke::KeypadEnter:
+            return Click(Qt::Key_Enter, Qt::KeypadModifier);
         case Keystroke::Tab:
             return Click(Qt::Key_Tab);
         case Keystroke::ShiftTab:
             return Click(Qt::Key_Backtab, Qt::ShiftModifier);
         case Keystroke::Escape:
             return Click(Qt::Key_Escape);
+        case Keystroke::Backspace:
+            return Click(Qt::Key_Backspace);
+        case Keystroke::Left:
+            return Click(Qt::Key_Left);
+        case Keystroke::Right:
+            return Click(Qt::Key_Right);
+        case Keystroke::Up:
+            return Click(Qt::Key_Up);
         case Keystroke::Down:
             return Click(Qt::Key_Down);
         case Keystroke::Paste:
@@ -134,6 +171,20 @@ public:
         return edit != nullptr ? FromQt(edit->selectedText()) : std::string();
     }
 
+    std::optional<Selection> EditSelection() const override {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || edit->window() != window_) {
+            return std::nullopt;
+        }
+        const QString text = edit->text();
+        const int caret = Characters(text, edit->cursorPosition());
+        if (!edit->hasSelectedText()) {
+            return Selection{caret, 0, caret};
+        }
+        const int start = Characters(text, edit->selectionStart());
+        return Selection{start, Characters(text, edit->selectionEnd()) - start, caret};
+    }
+
     bool Enabled(const std::string& control) const override { return Widget(control)->isEnabled(); }
 
     bool Checked(const std::string& item) const override {
@@ -152,6 +203,32 @@ public:
     std::string AccessibleName(const std::string& control) const override {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget(control));
         return accessible != nullptr ? FromQt(accessible->text(QAccessible::Name)) : std::string();
+    }
+
+    std::vector<std::string> Troubles() override {
+        std::vector<std::string> troubles;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && (!focus->isEnabled() || !focus->isVisible())) {
+            troubles.push_back("the focus is on " + FromQt(focus->objectName()) + ", which cannot take it");
+        }
+        if (focus != nullptr && focus->window() != window_) {
+            troubles.push_back("the focus is outside the calculator window");
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            troubles.push_back("a modal window is open: " + FromQt(modal->windowTitle()));
+        }
+        if (QApplication::activeWindow() != window_) {
+            troubles.push_back("the calculator window is not the active window");
+        }
+        const std::vector<std::string>& errors = recorder->Errors();
+        for (; errorsSeen_ < errors.size(); ++errorsSeen_) {
+            troubles.push_back("a handler failed, error box: " + errors[errorsSeen_]);
+        }
+        for (const std::string& warning : warnings) {
+            troubles.push_back("Qt warned: " + warning);
+        }
+        warnings.clear();
+        return troubles;
     }
 
 private:
@@ -176,6 +253,7 @@ private:
 
     std::unique_ptr<TFpozmod> form_;
     QWidget* window_ = nullptr;
+    std::size_t errorsSeen_ = 0; // the record's entries before this window's own
 };
 
 forms::TApplication* application = nullptr;
@@ -198,10 +276,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testing::InitGoogleTest(&argc, argv);
-    // The application the windows belong to, started as the program starts it, and released
-    // before the program ends, as Run would.
+    // The application the windows belong to, with the backend the program links, released
+    // before the program ends, as Run would; its error box is a record the drivers report.
     forms::TApplication application;
-    application.Initialize();
+    auto recording = std::make_unique<window_test::RecordingBackend>(forms::MakeBackend());
+    window_test::recorder = recording.get();
+    application.UseBackend(std::move(recording));
     window_test::application = &application;
-    return RUN_ALL_TESTS();
+    window_test::defaultMessageHandler = qInstallMessageHandler(window_test::RecordMessage);
+    const int status = RUN_ALL_TESTS();
+    qInstallMessageHandler(window_test::defaultMessageHandler);
+    return status;
 }
