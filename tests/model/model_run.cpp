@@ -90,10 +90,12 @@ std::vector<Plan> PlannedRuns() {
     const std::uint64_t seed = Setting("POZMOD_MODEL_SEED", 20240611);
     const std::uint64_t events = Setting("POZMOD_MODEL_EVENTS", 100000);
     const std::uint64_t runs = std::max<std::uint64_t>(1, Setting("POZMOD_MODEL_RUNS", 20));
+    const std::uint64_t longestPaste = Setting("POZMOD_MODEL_LONGEST_PASTE", 100000);
+    const bool otherScripts = Setting("POZMOD_MODEL_OTHER_SCRIPTS", 1) != 0;
     std::vector<Plan> plans;
     for (std::uint64_t r = 0; r < runs; ++r) {
         const std::uint64_t share = events / runs + (r < events % runs ? 1 : 0);
-        plans.push_back({seed + r, static_cast<std::int64_t>(share)});
+        plans.push_back({seed + r, static_cast<std::int64_t>(share), longestPaste, otherScripts});
     }
     return plans;
 }
@@ -103,7 +105,7 @@ Outcome RunRandomUser(const Plan& plan) {
     Outcome outcome;
     const std::unique_ptr<window_test::WindowDriver> window = window_test::OpenWindow();
     WindowModel expected;
-    EventSource source(plan.seed);
+    EventSource source(plan.seed, plan.longestPaste, plan.otherScripts);
     RecentEvents recent;
 
     for (std::int64_t i = 0; i <= plan.events; ++i) {

@@ -19,6 +19,8 @@ namespace model {
 struct Plan {
     std::uint64_t seed = 0;
     std::int64_t events = 0;
+    std::uint64_t longestPaste = 100000; // characters
+    bool otherScripts = true;            // characters beyond ASCII among the typed ones
 };
 std::vector<Plan> PlannedRuns();
 

@@ -2,6 +2,7 @@
 
 #include "model_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -135,7 +136,8 @@ char32_t EventSource::Character() {
     std::uint64_t roll = Below(100);
     for (const auto& [pool, weight] : kPools) {
         if (roll < static_cast<std::uint64_t>(weight)) {
-            return pool[Below(pool.size())];
+            const char32_t c = pool[Below(pool.size())];
+            return otherScripts_ || c < 0x80 ? c : U'x';
         }
         roll -= static_cast<std::uint64_t>(weight);
     }
@@ -154,6 +156,7 @@ std::u32string EventSource::Clip() {
         // A tab is a blank too, and only a paste can put one into a field.
         clip += Below(50) == 0 ? U'\t' : Character();
     }
+    clip.resize(std::min<std::size_t>(clip.size(), longestPaste_));
     return clip;
 }
 

@@ -58,7 +58,12 @@ std::string Describe(const Event& event);
 
 class EventSource {
 public:
-    explicit EventSource(std::uint64_t seed) : random_(seed) {}
+    // longestPaste caps the length of a pasted text, and otherScripts false types 'x' for each
+    // character beyond ASCII, both without changing the stream's draws, so that a slow or
+    // fragile toolkit can run the same users with shorter pastes and only the text it can lay
+    // out.
+    explicit EventSource(std::uint64_t seed, std::uint64_t longestPaste = 100000, bool otherScripts = true)
+        : random_(seed), longestPaste_(longestPaste), otherScripts_(otherScripts) {}
     Event Next();
 
 private:
@@ -68,6 +73,8 @@ private:
     std::u32string Clip();
 
     std::mt19937_64 random_;
+    std::uint64_t longestPaste_;
+    bool otherScripts_;
 };
 
 } // namespace model

@@ -65,7 +65,10 @@ TEST(ModelUtf8, DecodesWholeCharactersAndReplacesBrokenBytes) {
         {"a sequence cut short", "a\xC4", U"a\uFFFD"},
         {"an overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
         {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-        {"a byte that starts nothing", "a\xFF" "b", U"a\uFFFDb"},
+        {"a byte that starts nothing",
+         "a\xFF"
+         "b",
+         U"a\uFFFDb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

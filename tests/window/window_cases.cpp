@@ -179,6 +179,10 @@ std::vector<Case> StartAndFocusCases() {
         {"Shift+Enter on the button moves on without computing",
          {Type("12345"), Press(Keystroke::Return), Focus("btnIzracunaj"), Press(Keystroke::ShiftReturn),
           Focus("rg[0]"), Text("epb", ""), Text("epod", "12345")}});
+    cases.push_back({"The arrows on the button walk on as Tab and Shift+Tab do",
+                     {Type("12"), Press(Keystroke::Tab), Focus("btnIzracunaj"), Press(Keystroke::Down),
+                      Focus("rg[0]"), Press(Keystroke::Tab), Press(Keystroke::Tab), Focus("btnIzracunaj"),
+                      Press(Keystroke::Up), Focus("epod"), Text("epod", "12"), Text("epb", "")}});
     cases.push_back({"Escape changes nothing and closes nothing",
                      {Type("ab"), Press(Keystroke::Escape), Text("epod", "ab"), Focus("epod"), Open(),
                       Press(Keystroke::Return), Press(Keystroke::Escape), Focus("btnIzracunaj"),
