@@ -33,6 +33,11 @@ bool TForm::KeyDown(Key key, int shift) {
             if (auto* item = dynamic_cast<TRadioItem*>(active)) {
                 taken = true;
                 MoveInGroup(*item, key == Key::Right || key == Key::Down);
+            } else if (dynamic_cast<TButton*>(active) != nullptr) {
+                // A button has no use for the arrows: they walk on from it as Tab and Shift+Tab
+                // do, whichever toolkit draws it.
+                taken = true;
+                SelectNext(key == Key::Right || key == Key::Down);
             }
             break;
         case Key::Escape: // no cancel button: Escape types its character and nothing else

@@ -1,28 +1,30 @@
 #include "random_events.h"
 
+#include "model_texts.h"
+
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iterator>
 
 namespace model {
 
 namespace {
 
+using window_test::Keystroke;
+
 constexpr KeyStroke kKeyStrokes[] = {
-    {EventKind::Backspace, Qt::Key_Backspace, Qt::NoModifier, "Backspace",
-     [](WindowModel& m) { m.Backspace(); }},
-    {EventKind::Enter, Qt::Key_Return, Qt::NoModifier, "Enter", [](WindowModel& m) { m.Enter(false); }},
-    {EventKind::KeypadEnter, Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter",
-     [](WindowModel& m) { m.Enter(false); }},
-    {EventKind::ShiftEnter, Qt::Key_Return, Qt::ShiftModifier, "Shift+Enter",
-     [](WindowModel& m) { m.Enter(true); }},
-    {EventKind::Tab, Qt::Key_Tab, Qt::NoModifier, "Tab", [](WindowModel& m) { m.Tab(false); }},
-    {EventKind::ShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab",
-     [](WindowModel& m) { m.Tab(true); }},
-    {EventKind::Escape, Qt::Key_Escape, Qt::NoModifier, "Escape", [](WindowModel& m) { m.Escape(); }},
-    {EventKind::Left, Qt::Key_Left, Qt::NoModifier, "Left", [](WindowModel& m) { m.Arrow(false); }},
-    {EventKind::Right, Qt::Key_Right, Qt::NoModifier, "Right", [](WindowModel& m) { m.Arrow(true); }},
-    {EventKind::Up, Qt::Key_Up, Qt::NoModifier, "Up", [](WindowModel& m) { m.Arrow(false); }},
-    {EventKind::Down, Qt::Key_Down, Qt::NoModifier, "Down", [](WindowModel& m) { m.Arrow(true); }},
+    {EventKind::Backspace, Keystroke::Backspace, "Backspace", [](WindowModel& m) { m.Backspace(); }},
+    {EventKind::Enter, Keystroke::Return, "Enter", [](WindowModel& m) { m.Enter(false); }},
+    {EventKind::KeypadEnter, Keystroke::KeypadEnter, "keypad Enter", [](WindowModel& m) { m.Enter(false); }},
+    {EventKind::ShiftEnter, Keystroke::ShiftReturn, "Shift+Enter", [](WindowModel& m) { m.Enter(true); }},
+    {EventKind::Tab, Keystroke::Tab, "Tab", [](WindowModel& m) { m.Tab(false); }},
+    {EventKind::ShiftTab, Keystroke::ShiftTab, "Shift+Tab", [](WindowModel& m) { m.Tab(true); }},
+    {EventKind::Escape, Keystroke::Escape, "Escape", [](WindowModel& m) { m.Escape(); }},
+    {EventKind::Left, Keystroke::Left, "Left", [](WindowModel& m) { m.Arrow(false); }},
+    {EventKind::Right, Keystroke::Right, "Right", [](WindowModel& m) { m.Arrow(true); }},
+    {EventKind::Up, Keystroke::Up, "Up", [](WindowModel& m) { m.Arrow(false); }},
+    {EventKind::Down, Keystroke::Down, "Down", [](WindowModel& m) { m.Arrow(true); }},
 };
 
 // How often the random user does what, out of 1000.
@@ -44,28 +46,32 @@ constexpr Control kTargets[] = {Control::Button, Control::Button, Control::Butto
 // punctuation, and characters that a careless cleaning would keep or turn into ASCII: accented
 // Latin, dotless i and long s (whose Unicode upper cases are I and S), the Kelvin and Angstrom
 // signs, a ligature, other scripts, other digits, the no-break space. Weights out of 100.
-const std::array<std::pair<QString, int>, 7>& Pools() {
-    static const std::array<std::pair<QString, int>, 7> pools = {{
-        {QStringLiteral("0123456789"), 35},
-        {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 15},
-        {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 10},
-        {QStringLiteral(" "), 8},
-        {QStringLiteral("-/.,;:!?'\"()[]{}@#$%^&*_+=<>|\\~`"), 10},
-        {QString::fromUtf16(u"čćžšđČĆŽŠĐéèàâüöäÄÖÜßñÑçøåÅœÿıſ"), 10},
-        {QString::fromUtf16(u"абвгджзЂЉЊЋЏшщыюяαβγΩλאבגابت中文字한국日本語"
-                            u"０１２９٠١٣۴²³½ＡＺｚ\u212A\u212B\uFB01\u00A0…€"),
-         12},
-    }};
-    return pools;
+constexpr std::pair<std::u32string_view, int> kPools[] = {
+    {U"0123456789", 35},
+    {U"abcdefghijklmnopqrstuvwxyz", 15},
+    {U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 10},
+    {U" ", 8},
+    {U"-/.,;:!?'\"()[]{}@#$%^&*_+=<>|\\~`", 10},
+    {U"čćžšđČĆŽŠĐéèàâüöäÄÖÜßñÑçøåÅœÿıſ", 10},
+    {U"абвгджзЂЉЊЋЏшщыюяαβγΩλאבגابت中文字한국日本語"
+     U"０１２９٠١٣۴²³½ＡＺｚ\u212A\u212B\uFB01\u00A0…€",
+     12},
+};
+
+// U+ and four hex digits (more outside the Basic Multilingual Plane).
+std::string CodePoint(char32_t c) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+    return code;
 }
 
-QString Quoted(const QString& text) {
-    QString quoted;
-    for (const QChar c : text) {
-        if (c.unicode() < 32 || c.unicode() > 126) {
-            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+std::string Quoted(std::u32string_view text) {
+    std::string quoted;
+    for (const char32_t c : text) {
+        if (c < 32 || c > 126) {
+            quoted += "\\u" + CodePoint(c);
         } else {
-            quoted += c;
+            quoted += static_cast<char>(c);
         }
     }
     return quoted;
@@ -103,29 +109,54 @@ void ApplyTo(WindowModel& model, const Event& e) {
     }
 }
 
-QChar EventSource::Character() {
+void ApplyTo(window_test::WindowDriver& window, const Event& e) {
+    if (const KeyStroke* stroke = KeyStrokeOf(e.kind)) {
+        window.Press(stroke->key);
+        return;
+    }
+    switch (e.kind) {
+    case EventKind::Type:
+        window.Type(ToUtf8(std::u32string(1, e.character)));
+        break;
+    case EventKind::Press:
+        window.MouseDown(NameOf(e.target), window_test::MouseButton::Primary);
+        window.MouseUp(NameOf(e.target), window_test::MouseButton::Primary);
+        break;
+    case EventKind::Paste:
+        window.SetClipboard(ToUtf8(e.clip));
+        window.Press(Keystroke::Paste);
+        break;
+    default: // Deactivate
+        window.DeactivateAndReactivate();
+        break;
+    }
+}
+
+char32_t EventSource::Character() {
     std::uint64_t roll = Below(100);
-    for (const auto& [pool, weight] : Pools()) {
+    for (const auto& [pool, weight] : kPools) {
         if (roll < static_cast<std::uint64_t>(weight)) {
-            return pool[static_cast<qsizetype>(Below(static_cast<std::uint64_t>(pool.size())))];
+            const char32_t c = pool[Below(pool.size())];
+            return otherScripts_ || c < 0x80 ? c : U'x';
         }
         roll -= static_cast<std::uint64_t>(weight);
     }
-    return u'0';
+    return U'0';
 }
 
-QString EventSource::Clip() {
+std::u32string EventSource::Clip() {
     // Mostly short texts; now and then a long one, and rarely one of up to about 100 KB.
     const std::uint64_t roll = Below(1000);
     const std::uint64_t length = roll < 700   ? 1 + Below(24)
                                  : roll < 995 ? 25 + Below(400)
                                               : 20000 + Below(80000);
-    QString clip;
-    clip.reserve(static_cast<qsizetype>(length));
+    std::u32string clip;
+    clip.reserve(length);
     for (std::uint64_t i = 0; i < length; ++i) {
         // A tab is a blank too, and only a paste can put one into a field.
-        clip += Below(50) == 0 ? QChar(u'\t') : Character();
+        clip += Below(50) == 0 ? U'\t' : Character();
     }
+    clip.resize(std::min<std::size_t>(clip.size(), longestPaste_));
     return clip;
 }
 
@@ -149,25 +180,22 @@ Event EventSource::Next() {
     return e;
 }
 
-QString Describe(const Event& e) {
+std::string Describe(const Event& e) {
     if (const KeyStroke* stroke = KeyStrokeOf(e.kind)) {
-        return QString::fromLatin1(stroke->name);
+        return stroke->name;
     }
     switch (e.kind) {
     case EventKind::Type:
-        return QStringLiteral("type '%1' (U+%2)")
-            .arg(e.character)
-            .arg(e.character.unicode(), 4, 16, QLatin1Char('0'));
+        return "type '" + ToUtf8(std::u32string(1, e.character)) + "' (U+" + CodePoint(e.character) + ")";
     case EventKind::Press:
-        return QStringLiteral("mouse click on %1").arg(NameOf(e.target));
+        return std::string("mouse click on ") + NameOf(e.target);
     case EventKind::Paste: {
-        constexpr qsizetype kShown = 40;
-        return QStringLiteral("paste %1 chars: \"%2\"%3")
-            .arg(e.clip.size())
-            .arg(Quoted(e.clip.left(kShown)), e.clip.size() > kShown ? QStringLiteral("...") : QString());
+        constexpr std::size_t kShown = 40;
+        return "paste " + std::to_string(e.clip.size()) + " chars: \"" + Quoted(e.clip.substr(0, kShown)) +
+               "\"" + (e.clip.size() > kShown ? "..." : "");
     }
     default:
-        return QStringLiteral("deactivate and reactivate the window");
+        return "deactivate and reactivate the window";
     }
 }
 

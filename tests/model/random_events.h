@@ -2,13 +2,12 @@
 // stream depends on the seed alone, so a seed and an event count replay a run exactly.
 #pragma once
 
+#include "window_driver.h"
 #include "window_model.h"
-
-#include <QString>
-#include <Qt>
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace model {
 
@@ -32,16 +31,15 @@ enum class EventKind {
 
 struct Event {
     EventKind kind = EventKind::Escape;
-    QChar character;
+    char32_t character = 0;
     Control target = Control::Button;
-    QString clip;
+    std::u32string clip;
 };
 
 // An event that is one key stroke: the key, and what the model makes of it.
 struct KeyStroke {
     EventKind kind;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    window_test::Keystroke key;
     const char* name;
     void (*model)(WindowModel&);
 };
@@ -52,21 +50,31 @@ const KeyStroke* KeyStrokeOf(EventKind kind);
 // What the model makes of the event.
 void ApplyTo(WindowModel& model, const Event& event);
 
+// Does the event to the real window.
+void ApplyTo(window_test::WindowDriver& window, const Event& event);
+
 // One line that says what the event was, for a failure's replay list.
-QString Describe(const Event& event);
+std::string Describe(const Event& event);
 
 class EventSource {
 public:
-    explicit EventSource(std::uint64_t seed) : random_(seed) {}
+    // longestPaste caps the length of a pasted text, and otherScripts false types 'x' for each
+    // character beyond ASCII, both without changing the stream's draws, so that a slow or
+    // fragile toolkit can run the same users with shorter pastes and only the text it can lay
+    // out.
+    explicit EventSource(std::uint64_t seed, std::uint64_t longestPaste = 100000, bool otherScripts = true)
+        : random_(seed), longestPaste_(longestPaste), otherScripts_(otherScripts) {}
     Event Next();
 
 private:
     // 0..n-1; the engine's output is fixed by the standard, unlike its distributions'.
     std::uint64_t Below(std::uint64_t n) { return random_() % n; }
-    QChar Character();
-    QString Clip();
+    char32_t Character();
+    std::u32string Clip();
 
     std::mt19937_64 random_;
+    std::uint64_t longestPaste_;
+    bool otherScripts_;
 };
 
 } // namespace model

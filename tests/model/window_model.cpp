@@ -56,7 +56,7 @@ bool IsEdit(Control control) {
 }
 
 WindowModel::WindowModel() {
-    Text(Control::Edit1) = QStringLiteral("97");
+    Text(Control::Edit1) = U"97";
     state_.enabled.fill(true);
     SetEnabled(Control::Edit1, false);
     SetEnabled(Control::Epb, false);
@@ -76,7 +76,7 @@ void WindowModel::MoveFocus(Control target, bool byMouse) {
     focus_ = target;
     state_.focus = NameOf(target);
     if (ClassifierOf(left) != nullptr) {
-        const QString before = Text(left);
+        const std::u32string before = Text(left);
         Normalise(left);
         reached_.normalisedOnLeaving += before != Text(left) ? 1 : 0;
     }
@@ -93,7 +93,7 @@ void WindowModel::MoveOn(bool forward) {
     const auto at = std::find(cycle.begin(), cycle.end(), focus_);
     if (at == cycle.end()) {
         // The model itself went wrong: the focus stands where its mode's keys never lead.
-        state_.focus = QStringLiteral("<model: focus outside its mode's cycle>");
+        state_.focus = "<model: focus outside its mode's cycle>";
         return;
     }
     const std::size_t n = cycle.size();
@@ -129,7 +129,7 @@ void WindowModel::Compute() {
         MoveFocus(Control::Epod);
         return;
     }
-    QString classifiers;
+    std::u32string classifiers;
     for (const Classifier& k : kClassifiers) {
         Normalise(k.field);
         classifiers += Text(k.field);
@@ -138,28 +138,31 @@ void WindowModel::Compute() {
     MoveFocus(Control::Ebk);
 }
 
-void WindowModel::ReplaceSelection(const QString& inserted) {
-    QString& text = Text(focus_);
+void WindowModel::ReplaceSelection(const std::u32string& inserted) {
+    std::u32string& text = Text(focus_);
     // Known after every event of a run that has agreed so far; a field's end otherwise.
     const int end = static_cast<int>(text.size());
     Selection& s = state_.selection ? *state_.selection : state_.selection.emplace(Selection{end, 0, end});
     const int at = s.length > 0 ? s.start : s.caret;
-    text.remove(at, s.length);
+    text.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(s.length));
     const Classifier* k = ClassifierOf(focus_);
     // A classifier field takes what fits in its width; epod has no limit.
-    const qsizetype room = k == nullptr ? inserted.size() : std::max<qsizetype>(0, k->width - text.size());
-    const QString taken = inserted.left(room);
-    reached_.refusedByWidth += inserted.size() - taken.size();
-    text.insert(at, taken);
-    reached_.longestEntry = std::max<long>(reached_.longestEntry, Text(Control::Epod).size());
+    const std::size_t room =
+        k == nullptr ? inserted.size()
+                     : static_cast<std::size_t>(std::max<long>(0, k->width - static_cast<long>(text.size())));
+    const std::u32string taken = inserted.substr(0, room);
+    reached_.refusedByWidth += static_cast<long>(inserted.size() - taken.size());
+    text.insert(static_cast<std::size_t>(at), taken);
+    reached_.longestEntry =
+        std::max<long>(reached_.longestEntry, static_cast<long>(Text(Control::Epod).size()));
     const int caret = at + static_cast<int>(taken.size());
     s = Selection{caret, 0, caret};
 }
 
-void WindowModel::Type(QChar c) {
+void WindowModel::Type(char32_t c) {
     if (IsEdit(focus_)) {
-        ReplaceSelection(QString(c));
-    } else if (focus_ == Control::Button && c == u' ') {
+        ReplaceSelection(std::u32string(1, c));
+    } else if (focus_ == Control::Button && c == U' ') {
         Compute(); // the space bar presses the focused button: the keyboard's way of pressing it
     }
 }
@@ -172,7 +175,7 @@ void WindowModel::Backspace() {
         const int caret = state_.selection->caret;
         state_.selection = Selection{caret - 1, 1, caret};
     }
-    ReplaceSelection(QString());
+    ReplaceSelection(std::u32string());
 }
 
 void WindowModel::Enter(bool modified) {
@@ -220,7 +223,7 @@ void WindowModel::Press(Control target) {
     }
 }
 
-void WindowModel::Paste(const QString& clip) {
+void WindowModel::Paste(const std::u32string& clip) {
     if (IsEdit(focus_)) {
         ReplaceSelection(clip);
     }
@@ -229,29 +232,46 @@ void WindowModel::Paste(const QString& clip) {
 namespace {
 
 // A text as a report shows it: whole when short, else the part from a little before from.
-QString Shown(const QString& text, qsizetype from) {
-    constexpr qsizetype kShown = 60;
-    const qsizetype start = text.size() <= kShown ? 0 : std::max<qsizetype>(0, from - 10);
-    const QString part =
-        QStringLiteral("%1%2%3").arg(start > 0 ? QStringLiteral("...") : QString(), text.mid(start, kShown),
-                                     start + kShown < text.size() ? QStringLiteral("...") : QString());
-    return QStringLiteral("'%1' (%2 chars)").arg(part).arg(text.size());
+std::string Shown(const std::u32string& text, std::size_t from) {
+    constexpr std::size_t kShown = 60;
+    const std::size_t start = text.size() <= kShown ? 0 : std::max<std::size_t>(10, from) - 10;
+    // Appended piece by piece: GCC 12 sees a false overlap in "literal" + std::string (-Wrestrict).
+    std::string shown(start > 0 ? "'..." : "'");
+    shown += ToUtf8(text.substr(start, kShown));
+    shown += start + kShown < text.size() ? "...' (" : "' (";
+    shown += std::to_string(text.size());
+    shown += " chars)";
+    return shown;
 }
 
-qsizetype FirstDifference(const QString& a, const QString& b) {
-    qsizetype i = 0;
+std::size_t FirstDifference(const std::u32string& a, const std::u32string& b) {
+    std::size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) {
         ++i;
     }
     return i;
 }
 
-QString Shown(const std::optional<Selection>& s) {
+std::string Shown(const std::optional<Selection>& s) {
     if (!s) {
-        return QStringLiteral("unknown");
+        return "unknown";
     }
-    return s->length > 0 ? QStringLiteral("[%1, %2) selected").arg(s->start).arg(s->start + s->length)
-                         : QStringLiteral("caret at %1").arg(s->caret);
+    if (s->length == 0) {
+        return std::string("caret at ").append(std::to_string(s->caret));
+    }
+    return std::string("[")
+        .append(std::to_string(s->start))
+        .append(", ")
+        .append(std::to_string(s->start + s->length))
+        .append(") selected");
+}
+
+std::string EnabledWord(bool enabled) {
+    return enabled ? "enabled" : "disabled";
+}
+
+std::string FocusShown(const std::string& focus) {
+    return focus.empty() ? "(nothing)" : focus;
 }
 
 bool SameSelection(const Selection& a, const Selection& b) {
@@ -261,40 +281,36 @@ bool SameSelection(const Selection& a, const Selection& b) {
 
 } // namespace
 
-QStringList Differences(const WindowState& expected, const WindowState& actual) {
-    QStringList differences;
+std::vector<std::string> Differences(const WindowState& expected, const WindowState& actual) {
+    std::vector<std::string> differences;
     for (int i = 0; i < kEdits; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (expected.texts[k] != actual.texts[k]) {
-            const qsizetype at = FirstDifference(expected.texts[k], actual.texts[k]);
-            differences << QStringLiteral("text of %1: expected %2, window shows %3")
-                               .arg(NameOf(static_cast<Control>(i)), Shown(expected.texts[k], at),
-                                    Shown(actual.texts[k], at));
+            const std::size_t at = FirstDifference(expected.texts[k], actual.texts[k]);
+            differences.push_back("text of " + std::string(NameOf(static_cast<Control>(i))) + ": expected " +
+                                  Shown(expected.texts[k], at) + ", window shows " +
+                                  Shown(actual.texts[k], at));
         }
     }
     for (int i = 0; i < kControls; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (expected.enabled[k] != actual.enabled[k]) {
-            differences << QStringLiteral("%1: expected %2, window has it %3")
-                               .arg(NameOf(static_cast<Control>(i)),
-                                    expected.enabled[k] ? QStringLiteral("enabled")
-                                                        : QStringLiteral("disabled"),
-                                    actual.enabled[k] ? QStringLiteral("enabled")
-                                                      : QStringLiteral("disabled"));
+            differences.push_back(std::string(NameOf(static_cast<Control>(i))) + ": expected " +
+                                  EnabledWord(expected.enabled[k]) + ", window has it " +
+                                  EnabledWord(actual.enabled[k]));
         }
     }
     if (expected.itemIndex != actual.itemIndex) {
-        differences << QStringLiteral("selected item of rg: expected %1, window has %2")
-                           .arg(expected.itemIndex)
-                           .arg(actual.itemIndex);
+        differences.push_back("selected item of rg: expected " + std::to_string(expected.itemIndex) +
+                              ", window has " + std::to_string(actual.itemIndex));
     }
     if (expected.focus != actual.focus) {
-        differences
-            << QStringLiteral("focus: expected %1, window has it on %2").arg(expected.focus, actual.focus);
+        differences.push_back("focus: expected " + FocusShown(expected.focus) + ", window has it on " +
+                              FocusShown(actual.focus));
     } else if (expected.selection && actual.selection &&
                !SameSelection(*expected.selection, *actual.selection)) {
-        differences << QStringLiteral("selection in %1: expected %2, window has %3")
-                           .arg(expected.focus, Shown(expected.selection), Shown(actual.selection));
+        differences.push_back("selection in " + expected.focus + ": expected " + Shown(expected.selection) +
+                              ", window has " + Shown(actual.selection));
     }
     return differences;
 }

@@ -4,11 +4,10 @@
 // wherever the next typed character depends on it.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace model {
 
@@ -22,7 +21,7 @@ inline constexpr int kEdits = 8;
 const char* NameOf(Control control);
 bool IsEdit(Control control);
 
-// A selection in an edit as the toolkit counts it: [start, start + length); the caret alone
+// A selection in an edit, counted in characters: [start, start + length); the caret alone
 // when length is 0.
 struct Selection {
     int start = 0;
@@ -31,11 +30,11 @@ struct Selection {
 };
 
 struct WindowState {
-    std::array<QString, kEdits> texts;     // by Control, edits only
-    std::array<bool, kControls> enabled{}; // by Control
-    int itemIndex = 0;                     // the selected item of the mode group
-    QString focus;                         // object name of the focused control
-    std::optional<Selection> selection;    // of the focused edit, where the model knows it
+    std::array<std::u32string, kEdits> texts; // by Control, edits only
+    std::array<bool, kControls> enabled{};    // by Control
+    int itemIndex = 0;                        // the selected item of the mode group
+    std::string focus;                        // name of the focused control; empty for none
+    std::optional<Selection> selection;       // of the focused edit, where the model knows it
 };
 
 // How often the random user reached the behaviours worth reaching, so that a run shows it
@@ -56,15 +55,15 @@ public:
     const WindowState& State() const { return state_; }
     const Reached& Counts() const { return reached_; }
 
-    void Type(QChar c); // a character key; a blank comes from the space bar
+    void Type(char32_t c); // a character key; a blank comes from the space bar
     void Backspace();
     void Enter(bool modified); // modified: Shift held
     void Tab(bool backward);
-    void Escape() {}                 // presses nothing, types nothing
-    void Arrow(bool forward);        // Right and Down forward, Left and Up backward
-    void Press(Control target);      // a mouse click
-    void Paste(const QString& clip); // Ctrl+V
-    void Reactivated() {}            // another program had the activation: nothing moves
+    void Escape() {}                        // presses nothing, types nothing
+    void Arrow(bool forward);               // Right and Down forward, Left and Up backward
+    void Press(Control target);             // a mouse click
+    void Paste(const std::u32string& clip); // Ctrl+V
+    void Reactivated() {}                   // another program had the activation: nothing moves
 
     // Where a click or an arrow key puts the caret inside a field is the toolkit's choice;
     // after such an event the model takes the window's selection over.
@@ -73,7 +72,7 @@ public:
 
 private:
     bool ClassifierMode() const { return state_.itemIndex != 0; }
-    QString& Text(Control c) { return state_.texts[static_cast<std::size_t>(c)]; }
+    std::u32string& Text(Control c) { return state_.texts[static_cast<std::size_t>(c)]; }
     void SetEnabled(Control c, bool on) { state_.enabled[static_cast<std::size_t>(c)] = on; }
     // The focus moves to target: the classifier field it leaves is normalised, and an edit
     // entered other than by the mouse has its whole text selected.
@@ -82,7 +81,7 @@ private:
     void ModeSetUp();
     void Compute();
     void Normalise(Control field);
-    void ReplaceSelection(const QString& inserted);
+    void ReplaceSelection(const std::u32string& inserted);
 
     WindowState state_;
     Reached reached_;
@@ -90,6 +89,6 @@ private:
 };
 
 // What differs between the expected and the actual state, one line each; empty when they agree.
-QStringList Differences(const WindowState& expected, const WindowState& actual);
+std::vector<std::string> Differences(const WindowState& expected, const WindowState& actual);
 
 } // namespace model

@@ -1,204 +1,99 @@
 // A randomized, model-based test of the calculator window: a seeded random user types, presses
 // Enter, Tab and the arrows, clicks, pastes and switches to another program, on the real window
-// (Qt's offscreen platform) and on a model of the window written from its documented
-// behaviour; after every event both must show the same texts, enabled controls, mode, focus
-// and selection, and no handler may have failed.
+// and on a model of the window written from its documented behaviour; after every event both
+// must show the same texts, enabled controls, mode, focus and selection, and no handler may
+// have failed. The test program of each backend compiles this file with its window driver
+// (tests/window/window_driver.h), which opens the window and carries the events out.
 //
-// Settings (environment): POZMOD_MODEL_SEED, the seed of the first window (default 20240611);
-// POZMOD_MODEL_EVENTS, the events of the whole run (default 100000); POZMOD_MODEL_RUNS, the
-// windows they are shared among (default 20), window r using seed + r. A failure prints its
-// seed, the events that led to it and the command that replays it.
+// Settings (environment; see model_run.h): POZMOD_MODEL_SEED, POZMOD_MODEL_EVENTS (default
+// 100000), POZMOD_MODEL_RUNS. A failure prints its seed, the events that led to it and the
+// settings that replay it.
 //
-// A soak of a million events, about three minutes on two busy cores (one command line):
-//   QT_QPA_PLATFORM=offscreen POZMOD_MODEL_SEED=$(date +%s) POZMOD_MODEL_EVENTS=1000000
-//   POZMOD_MODEL_RUNS=100 build/release/tests/model/window_model_tests randomEventsAgreeWithTheModel
+// A soak of a million events, about four minutes on two idle cores (one command line):
+//   POZMOD_MODEL_SEED=$(date +%s) POZMOD_MODEL_EVENTS=1000000 POZMOD_MODEL_RUNS=100
+//   build/release/tests/model/window_model_tests --gtest_filter='*RandomUser*'
+#include "model_run.h"
 #include "model_texts.h"
-#include "random_events.h"
-#include "recording_backend.h"
-#include "window_driver.h"
-#include "window_fixture.h"
-#include "window_model.h"
 
-#include <QElapsedTimer>
-#include <QTest>
+#include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <deque>
-#include <memory>
-#include <string>
+#include <iomanip>
+#include <iostream>
+#include <ostream>
+
+namespace model {
+
+// A run is shown by its seed and length.
+void PrintTo(const Plan& plan, std::ostream* os) {
+    *os << "seed " << plan.seed << ", " << plan.events << " events";
+}
+
+} // namespace model
 
 namespace {
 
-forms::TApplication* application = nullptr;
-RecordingBackend* backend = nullptr;
-
-// Qt's warnings while the window runs: a handler that trips over the toolkit shows here.
-QStringList warnings;
-QtMessageHandler testLogHandler = nullptr;
-
-void RecordMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        warnings << message;
+// The model's arithmetic is its own; these are the documented examples it must reproduce.
+TEST(ModelControlNumber, MatchesTheWorkedExamples) {
+    const struct {
+        const char* name;
+        std::u32string data;
+        std::u32string control;
+    } cases[] = {
+        {"digits only", U"12345", U"20"},
+        {"letters count as 10 to 35 after cleaning", U"ab-12 c", U"11"},
+        {"a single letter", U"A", U"68"},
+        {"remainder 96 keeps the leading zero", U"32", U"02"},
+        {"the classifier example", U"000014231000101001", U"69"},
+        {"empty data", U"", U"98"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(model::ToUtf8(model::ControlNumber(c.data)), model::ToUtf8(c.control));
     }
-    testLogHandler(type, context, message);
 }
 
-std::uint64_t Setting(const char* name, std::uint64_t fallback) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        return fallback;
+// The window's texts reach the model through this decoding; the random user types nothing
+// outside the Basic Multilingual Plane and no window should return broken UTF-8, so the run
+// itself reaches neither.
+TEST(ModelUtf8, DecodesWholeCharactersAndReplacesBrokenBytes) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::u32string characters;
+    } cases[] = {
+        {"one to four bytes", "a\u010D\u20AC\U0001D11E", U"a\u010D\u20AC\U0001D11E"},
+        {"a sequence cut short", "a\xC4", U"a\uFFFD"},
+        {"an overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"a byte that starts nothing",
+         "a\xFF"
+         "b",
+         U"a\uFFFDb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(model::FromUtf8(c.utf8) == c.characters);
     }
-    char* end = nullptr;
-    const unsigned long long parsed = std::strtoull(value, &end, 10);
-    if (*end != '\0') {
-        qFatal("%s is not a whole number: %s", name, value);
-    }
-    return parsed;
+    EXPECT_EQ(model::ToUtf8(U"a\u010D\u20AC\U0001D11E"), "a\u010D\u20AC\U0001D11E");
 }
 
-// The last events of a run, for the failure report.
-class RecentEvents {
-public:
-    void Add(qint64 number, const QString& description) {
-        if (lines_.size() == kKept) {
-            lines_.pop_front();
-        }
-        lines_.push_back(QStringLiteral("  #%1 %2").arg(number).arg(description));
-    }
-    QString Lines() const { return QStringList(lines_.begin(), lines_.end()).join(u'\n'); }
+class RandomUser : public testing::TestWithParam<model::Plan> {};
 
-private:
-    static constexpr std::size_t kKept = 80;
-    std::deque<QString> lines_;
-};
+TEST_P(RandomUser, AgreesWithTheModel) {
+    const model::Plan plan = GetParam();
+    const model::Outcome outcome = model::RunRandomUser(plan);
+    ASSERT_TRUE(outcome.failure.empty()) << outcome.failure;
+    const model::Reached& r = outcome.reached;
+    std::cout << "seed " << plan.seed << ": " << plan.events << " events agreed in " << std::fixed
+              << std::setprecision(1) << outcome.seconds << " s; " << r.computes << " computes, "
+              << r.modeChanges << " mode changes, " << r.normalisedOnLeaving
+              << " fields normalised on leaving, " << r.refusedByWidth
+              << " characters refused by a full field, longest entry " << r.longestEntry << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, RandomUser, testing::ValuesIn(model::PlannedRuns()),
+                         [](const testing::TestParamInfo<model::Plan>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });
 
 } // namespace
-
-class WindowModelTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void modelControlNumberMatchesTheWorkedExamples_data();
-    void modelControlNumberMatchesTheWorkedExamples();
-    void randomEventsAgreeWithTheModel_data();
-    void randomEventsAgreeWithTheModel();
-};
-
-void WindowModelTest::initTestCase() {
-    testLogHandler = qInstallMessageHandler(RecordMessage);
-}
-
-void WindowModelTest::cleanupTestCase() {
-    qInstallMessageHandler(testLogHandler);
-}
-
-// The model's arithmetic is its own; these are the documented examples it must reproduce.
-void WindowModelTest::modelControlNumberMatchesTheWorkedExamples_data() {
-    QTest::addColumn<QString>("data");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("digits only") << "12345"
-                                 << "20";
-    QTest::newRow("letters count as 10 to 35 after cleaning") << "ab-12 c"
-                                                              << "11";
-    QTest::newRow("a single letter") << "A"
-                                     << "68";
-    QTest::newRow("remainder 96 keeps the leading zero") << "32"
-                                                         << "02";
-    QTest::newRow("the classifier example") << "000014231000101001"
-                                            << "69";
-    QTest::newRow("empty data") << ""
-                                << "98";
-}
-
-void WindowModelTest::modelControlNumberMatchesTheWorkedExamples() {
-    QFETCH(QString, data);
-    QFETCH(QString, control);
-    QCOMPARE(model::ControlNumber(data), control);
-}
-
-void WindowModelTest::randomEventsAgreeWithTheModel_data() {
-    QTest::addColumn<quint64>("seed");
-    QTest::addColumn<qint64>("events");
-    const std::uint64_t seed = Setting("POZMOD_MODEL_SEED", 20240611);
-    const std::uint64_t events = Setting("POZMOD_MODEL_EVENTS", 100000);
-    const std::uint64_t runs = std::max<std::uint64_t>(1, Setting("POZMOD_MODEL_RUNS", 20));
-    for (std::uint64_t r = 0; r < runs; ++r) {
-        const std::uint64_t share = events / runs + (r < events % runs ? 1 : 0);
-        QTest::addRow("random user on a window with seed %llu", static_cast<unsigned long long>(seed + r))
-            << static_cast<quint64>(seed + r) << static_cast<qint64>(share);
-    }
-}
-
-void WindowModelTest::randomEventsAgreeWithTheModel() {
-    QFETCH(quint64, seed);
-    QFETCH(qint64, events);
-    QElapsedTimer timer;
-    timer.start();
-    WindowFixture window;
-    model::WindowDriver driver(window);
-    model::WindowModel expected;
-    model::EventSource source(seed);
-    RecentEvents recent;
-    const std::size_t errorsBefore = backend->Errors().size();
-    warnings.clear();
-
-    for (qint64 i = 0; i <= events; ++i) {
-        // Step 0 is the window as it first became active.
-        if (i > 0) {
-            const model::Event e = source.Next();
-            recent.Add(i, model::Describe(e));
-            driver.Apply(e);
-            model::ApplyTo(expected, e);
-        }
-        model::WindowState actual = driver.Observe();
-        if (!expected.KnowsSelection() && actual.selection && actual.focus == expected.State().focus) {
-            expected.AdoptSelection(*actual.selection);
-        }
-        QStringList problems = model::Differences(expected.State(), actual) + driver.Troubles();
-        for (std::size_t k = errorsBefore; k < backend->Errors().size(); ++k) {
-            problems << QStringLiteral("a handler failed, error box: %1")
-                            .arg(QString::fromStdString(backend->Errors()[k]));
-        }
-        for (const QString& warning : warnings) {
-            problems << QStringLiteral("Qt warned: %1").arg(warning);
-        }
-        if (!problems.isEmpty()) {
-            const QString report =
-                QStringLiteral("window with seed %1, after event #%2 of %3:\n  - %4\nthe last events:\n%5\n"
-                               "replay: QT_QPA_PLATFORM=offscreen POZMOD_MODEL_SEED=%1 POZMOD_MODEL_RUNS=1 "
-                               "POZMOD_MODEL_EVENTS=%2 %6 randomEventsAgreeWithTheModel")
-                    .arg(seed)
-                    .arg(i)
-                    .arg(events)
-                    .arg(problems.join(QStringLiteral("\n  - ")), recent.Lines(),
-                         QCoreApplication::applicationFilePath());
-            QFAIL(qPrintable(report));
-        }
-    }
-    const model::Reached& r = expected.Counts();
-    qInfo("seed %llu: %lld events agreed in %.1f s; %ld computes, %ld mode changes, %ld fields "
-          "normalised on leaving, %ld characters refused by a full field, longest entry %ld",
-          static_cast<unsigned long long>(seed), static_cast<long long>(events),
-          static_cast<double>(timer.elapsed()) / 1000.0, r.computes, r.modeChanges, r.normalisedOnLeaving,
-          r.refusedByWidth, r.longestEntry);
-}
-
-forms::TApplication& TestApplication() {
-    return *application;
-}
-
-int main(int argc, char** argv) {
-    // An application of the test's own, whose error box is a record the runs check.
-    forms::TApplication app;
-    auto recording = std::make_unique<RecordingBackend>();
-    backend = recording.get();
-    app.UseBackend(std::move(recording));
-    application = &app;
-    WindowModelTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-#include "window_model_test.moc"

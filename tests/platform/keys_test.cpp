@@ -149,6 +149,23 @@ TEST(RadioGroup, ArrowsInAnEditAreTheEdits) {
     EXPECT_EQ(f.Active(), "first");
 }
 
+// The arrows on a button walked on under Qt, whose buttons pass them on, and did nothing on
+// Windows, whose buttons ignore them: the form decides for every toolkit.
+TEST(Button, ArrowsWalkOnAsTabAndShiftTabDoWithoutPressingIt) {
+    const struct {
+        Key key;
+        const char* lands;
+    } rows[] = {{Key::Down, "group[0]"}, {Key::Right, "group[0]"}, {Key::Up, "first"}, {Key::Left, "first"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lands);
+        FormFixture f;
+        f.StartAt("button");
+        EXPECT_TRUE(f.form->KeyDown(row.key, forms::ssNone));
+        EXPECT_EQ(f.Active(), row.lands);
+        EXPECT_EQ(f.Events().find("buttonClick"), std::string::npos);
+    }
+}
+
 TEST(RadioGroup, ClickingTheSelectedItemRunsNothingAndAnotherItemRunsTheClickOnce) {
     FormFixture f;
     auto& group = dynamic_cast<forms::TRadioGroup&>(f.Control("group"));

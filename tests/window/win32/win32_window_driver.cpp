@@ -1,0 +1,324 @@
+// The window table's driver for the Win32 backend under Wine: keys and characters through
+// SendInput, mouse presses at a control's centre, each followed by pumping the thread's messages;
+// texts, focus and states read back from the real windows, names through oleacc.
+#include "window_driver.h"
+
+#include "Upozmod.h"
+#include "application.h"
+#include "recording_backend.h"
+#include "utf16.h"
+#include "win32_backend.h"
+#include "win32_driver.h"
+
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace window_test {
+
+namespace {
+
+DWORD MouseFlags(MouseButton button, bool down) {
+    switch (button) {
+    case MouseButton::Primary:
+        return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    case MouseButton::Secondary:
+        return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    case MouseButton::Middle:
+        return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+    }
+    return 0;
+}
+
+// The number of characters (code points) in the first units of a UTF-16 text.
+int Characters(const std::wstring& text, DWORD units) {
+    int characters = 0;
+    for (DWORD i = 0; i < units && i < text.size(); ++i) {
+        if (text[i] < 0xDC00 || text[i] > 0xDFFF) {
+            ++characters; // a low surrogate ends a character its high one began
+        }
+    }
+    return characters;
+}
+
+INPUT KeyInput(WORD virtualKey, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+class Win32WindowDriver final : public WindowDriver {
+public:
+    Win32WindowDriver() {
+        auto backend = std::make_unique<forms::win32::Win32Backend>();
+        backend_ = backend.get();
+        // A handler that fails is recorded instead of stopping the run with a modal box.
+        auto recording = std::make_unique<RecordingBackend>(std::move(backend));
+        recorder_ = recording.get();
+        application_.UseBackend(std::move(recording));
+        form_ = std::make_unique<TFpozmod>(application_);
+        driver_ = std::make_unique<Win32Driver>(*backend_, *form_);
+        form_->Show();
+        Win32Driver::Pump();
+    }
+
+    ~Win32WindowDriver() override {
+        driver_.reset();
+        form_.reset();
+        Win32Driver::Pump();
+    }
+
+    void Type(const std::string& text) override {
+        for (const wchar_t unit : forms::win32::Widen(text)) {
+            if (unit == L' ') {
+                driver_->Key(VK_SPACE); // the space bar, which also presses a focused button
+            } else {
+                driver_->Type(forms::win32::Narrow(std::wstring(1, unit)));
+            }
+        }
+    }
+
+    void Press(Keystroke key) override {
+        switch (key) {
+        case Keystroke::Return:
+            return driver_->Key(VK_RETURN);
+        case Keystroke::ShiftReturn:
+            return driver_->Key(VK_RETURN, forms::ssShift);
+        case Keystroke::KeypadEnter: {
+            // The keypad's Enter is the Return key marked as an extended one.
+            std::vector<INPUT> inputs = {KeyInput(VK_RETURN, KEYEVENTF_EXTENDEDKEY),
+                                         KeyInput(VK_RETURN, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP)};
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            return Win32Driver::Pump();
+        }
+        case Keystroke::Backspace:
+            return driver_->Key(VK_BACK);
+        case Keystroke::Left:
+            return driver_->Key(VK_LEFT);
+        case Keystroke::Right:
+            return driver_->Key(VK_RIGHT);
+        case Keystroke::Up:
+            return driver_->Key(VK_UP);
+        case Keystroke::Tab:
+            return driver_->Key(VK_TAB);
+        case Keystroke::ShiftTab:
+            return driver_->Key(VK_TAB, forms::ssShift);
+        case Keystroke::Escape:
+            return driver_->Key(VK_ESCAPE);
+        case Keystroke::Down:
+            return driver_->Key(VK_DOWN);
+        case Keystroke::Paste:
+            return driver_->Key('V', forms::ssCtrl);
+        }
+    }
+
+    void MouseDown(const std::string& control, MouseButton button) override {
+        RECT rect;
+        GetWindowRect(driver_->Window(control), &rect);
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = MulDiv((rect.left + rect.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        move.mi.dy = MulDiv((rect.top + rect.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendMouse({move, Button(button, true)});
+    }
+
+    void MouseUp(const std::string& /*control*/, MouseButton button) override {
+        SendMouse({Button(button, false)});
+        // A secondary press on an edit opens its context menu: the user closes it.
+        if (button == MouseButton::Secondary) {
+            driver_->Key(VK_ESCAPE);
+        }
+    }
+
+    void SetClipboard(const std::string& text) override {
+        const std::wstring wide = forms::win32::Widen(text);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+        auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+        wide.copy(data, wide.size());
+        data[wide.size()] = L'\0';
+        GlobalUnlock(memory);
+        // Opened for a window of ours: with no owner, the system may refuse the data.
+        ASSERT_TRUE(OpenClipboard(Window()));
+        EmptyClipboard();
+        EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr) << "the clipboard took no text";
+        CloseClipboard();
+    }
+
+    void DeactivateAndReactivate() override {
+        HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(other);
+        SetActiveWindow(other);
+        Win32Driver::Pump();
+        EXPECT_EQ(GetActiveWindow(), other) << "the other window did not become active";
+        DestroyWindow(other);
+        SetForegroundWindow(Window());
+        SetActiveWindow(Window());
+        Win32Driver::Pump();
+        EXPECT_EQ(GetActiveWindow(), Window()) << "the calculator window did not become active again";
+    }
+
+    std::string Text(const std::string& control) const override { return driver_->Text(control); }
+    std::string Focused() const override { return driver_->Focused(); }
+
+    std::string SelectedText() const override {
+        const std::optional<Selection> selection = EditSelection();
+        if (!selection) {
+            return {};
+        }
+        const std::u32string text = ToCharacters(driver_->Text(driver_->Focused()));
+        return FromCharacters(text.substr(static_cast<std::size_t>(selection->start),
+                                          static_cast<std::size_t>(selection->length)));
+    }
+
+    std::optional<Selection> EditSelection() const override {
+        const std::string name = driver_->Focused();
+        if (name.empty() || form_->FindControl(name)->Kind() != forms::ControlKind::Edit) {
+            return std::nullopt;
+        }
+        HWND edit = driver_->Window(name);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const std::wstring text = forms::win32::Widen(driver_->Text(name));
+        const int first = Characters(text, start);
+        const int last = Characters(text, end);
+        if (first == last) {
+            return Selection{first, 0, first};
+        }
+        // The edit tells no caret with its selection; the system caret stands at one end.
+        POINT caret{};
+        GetCaretPos(&caret);
+        const LRESULT startPlace = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
+        const bool atStart = startPlace != -1 && static_cast<short>(LOWORD(startPlace)) == caret.x;
+        return Selection{first, last - first, atStart ? first : last};
+    }
+
+    bool Enabled(const std::string& control) const override { return driver_->Enabled(control); }
+
+    bool Checked(const std::string& item) const override {
+        return SendMessageW(driver_->Window(item), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    bool WindowOpen() const override { return IsWindowVisible(Window()) != FALSE; }
+
+    Rect Geometry(const std::string& control) const override {
+        RECT rect;
+        GetWindowRect(driver_->Window(control), &rect);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&rect), 2);
+        return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    }
+
+    std::string AccessibleName(const std::string& control) const override {
+        IAccessible* accessible = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(driver_->Window(control), static_cast<DWORD>(OBJID_CLIENT),
+                                              __uuidof(IAccessible),
+                                              reinterpret_cast<void**>(&accessible)))) {
+            return "<no accessible object>";
+        }
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        std::string text = "<no name>";
+        if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
+            text = forms::win32::Narrow(std::wstring_view(name, SysStringLen(name)));
+            SysFreeString(name);
+        }
+        accessible->Release();
+        return text;
+    }
+
+    std::vector<std::string> Troubles() override {
+        std::vector<std::string> troubles;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetCurrentThreadId(), &info);
+        const std::string focused = driver_->Focused();
+        if (info.hwndFocus != nullptr && focused.empty()) {
+            troubles.push_back("the focus is outside the calculator's controls");
+        }
+        if (!focused.empty() &&
+            (!form_->FindControl(focused)->CanFocus() || !IsWindowVisible(info.hwndFocus))) {
+            troubles.push_back("the focus is on " + focused + ", which cannot take it");
+        }
+        if (GetActiveWindow() != Window()) {
+            troubles.push_back("the calculator window is not the active window");
+        }
+        const std::vector<std::string>& errors = recorder_->Errors();
+        for (; errorsSeen_ < errors.size(); ++errorsSeen_) {
+            troubles.push_back("a handler failed, error box: " + errors[errorsSeen_]);
+        }
+        return troubles;
+    }
+
+private:
+    HWND Window() const { return backend_->WindowOf(*form_); }
+
+    static std::u32string ToCharacters(const std::string& utf8) {
+        const std::wstring wide = forms::win32::Widen(utf8);
+        std::u32string characters;
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            char32_t c = wide[i];
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size()) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
+            }
+            characters += c;
+        }
+        return characters;
+    }
+
+    static std::string FromCharacters(const std::u32string& characters) {
+        std::wstring wide;
+        for (char32_t c : characters) {
+            if (c >= 0x10000) {
+                wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+                wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                wide += static_cast<wchar_t>(c);
+            }
+        }
+        return forms::win32::Narrow(wide);
+    }
+
+    static INPUT Button(MouseButton button, bool down) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MouseFlags(button, down);
+        return input;
+    }
+
+    static void SendMouse(std::vector<INPUT> inputs) {
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        Win32Driver::Pump();
+    }
+
+    forms::TApplication application_;
+    forms::win32::Win32Backend* backend_ = nullptr;
+    RecordingBackend* recorder_ = nullptr;
+    std::size_t errorsSeen_ = 0;
+    std::unique_ptr<TFpozmod> form_;
+    std::unique_ptr<Win32Driver> driver_;
+};
+
+} // namespace
+
+std::unique_ptr<WindowDriver> OpenWindow() {
+    return std::make_unique<Win32WindowDriver>();
+}
+
+} // namespace window_test
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    CoInitialize(nullptr); // for the names read through oleacc
+    const int result = RUN_ALL_TESTS();
+    CoUninitialize();
+    return result;
+}
