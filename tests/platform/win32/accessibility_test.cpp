@@ -1,37 +1,9 @@
 // What a screen reader announces for each field, read through oleacc as a screen reader reads it.
 #include "window_fixture.h"
 
-#include "utf16.h"
-
-#include <oleacc.h>
+#include <objbase.h>
 
 #include <string>
-
-namespace {
-
-std::string AccessibleName(HWND window) {
-    IAccessible* accessible = nullptr;
-    const HRESULT result =
-        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                   reinterpret_cast<void**>(&accessible));
-    if (FAILED(result)) {
-        return "<no accessible object: " + std::to_string(static_cast<unsigned long>(result)) + ">";
-    }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    std::string text = "<no name>";
-    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
-        text = forms::win32::Narrow(std::wstring_view(name, SysStringLen(name)));
-        SysFreeString(name);
-    }
-    accessible->Release();
-    return text;
-}
-
-} // namespace
 
 TEST_F(CalculatorWindow, EachFieldIsAnnouncedByItsDescribedName) {
     CoInitialize(nullptr);
@@ -55,7 +27,7 @@ TEST_F(CalculatorWindow, EachFieldIsAnnouncedByItsDescribedName) {
     form->epod->SetText("some entry"); // a field's text is not its name
     for (const auto& row : rows) {
         SCOPED_TRACE(row.control);
-        EXPECT_EQ(AccessibleName(driver->Window(row.control)), row.name);
+        EXPECT_EQ(driver->AccessibleName(row.control), row.name);
     }
     CoUninitialize();
 }

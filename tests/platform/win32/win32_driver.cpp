@@ -2,6 +2,8 @@
 
 #include "utf16.h"
 
+#include <oleacc.h>
+
 #include <vector>
 
 namespace {
@@ -81,17 +83,26 @@ void Win32Driver::Type(const std::string& utf8) {
     }
 }
 
-void Win32Driver::Paste(const std::string& utf8) {
+bool Win32Driver::SetClipboard(const std::string& utf8) {
     const std::wstring text = forms::win32::Widen(utf8);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     auto* data = static_cast<wchar_t*>(GlobalLock(memory));
     text.copy(data, text.size());
     data[text.size()] = L'\0';
     GlobalUnlock(memory);
-    OpenClipboard(nullptr);
+    // Opened for the form's window: with no owner, the system may refuse the data.
+    if (!OpenClipboard(backend_.WindowOf(form_))) {
+        GlobalFree(memory);
+        return false;
+    }
     EmptyClipboard();
-    SetClipboardData(CF_UNICODETEXT, memory);
+    const bool taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
+    return taken;
+}
+
+void Win32Driver::Paste(const std::string& utf8) {
+    SetClipboard(utf8);
     Key('V', forms::ssCtrl);
 }
 
@@ -152,4 +163,26 @@ bool Win32Driver::Enabled(const std::string& name) const {
     const bool readOnly = form_.FindControl(name)->Kind() == forms::ControlKind::Edit &&
                           (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0;
     return IsWindowEnabled(window) && !readOnly;
+}
+
+std::string Win32Driver::AccessibleName(const std::string& name) const {
+    IAccessible* accessible = nullptr;
+    const HRESULT result =
+        AccessibleObjectFromWindow(Window(name), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&accessible));
+    if (FAILED(result)) {
+        return "<no accessible object: " + std::to_string(static_cast<unsigned long>(result)) + ">";
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    std::string announced = "<no name>";
+    if (accessible->get_accName(self, &text) == S_OK && text != nullptr) {
+        announced = forms::win32::Narrow(std::wstring_view(text, SysStringLen(text)));
+        SysFreeString(text);
+    }
+    accessible->Release();
+    return announced;
 }

@@ -20,6 +20,8 @@ public:
     // Types the text character by character: ASCII as keyboard input, other characters as the
     // characters a keyboard layout would deliver (a posted WM_CHAR).
     void Type(const std::string& utf8);
+    // Puts the text on the clipboard; false when the system refused it.
+    bool SetClipboard(const std::string& utf8);
     // Puts the text on the clipboard and presses Ctrl+V.
     void Paste(const std::string& utf8);
     // The primary (or secondary) mouse button pressed and released at the control's centre.
@@ -32,6 +34,8 @@ public:
     // The selection of an edit, as "start-end".
     std::string Selection(const std::string& name) const;
     bool Enabled(const std::string& name) const;
+    // What a screen reader announces for the control, read through oleacc (COM initialised).
+    std::string AccessibleName(const std::string& name) const;
 
 private:
     forms::win32::Win32Backend& backend_;

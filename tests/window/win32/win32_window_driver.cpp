@@ -10,7 +10,7 @@
 #include "win32_backend.h"
 #include "win32_driver.h"
 
-#include <oleacc.h>
+#include <objbase.h>
 
 #include <gtest/gtest.h>
 
@@ -136,17 +136,7 @@ public:
     }
 
     void SetClipboard(const std::string& text) override {
-        const std::wstring wide = forms::win32::Widen(text);
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-        auto* data = static_cast<wchar_t*>(GlobalLock(memory));
-        wide.copy(data, wide.size());
-        data[wide.size()] = L'\0';
-        GlobalUnlock(memory);
-        // Opened for a window of ours: with no owner, the system may refuse the data.
-        ASSERT_TRUE(OpenClipboard(Window()));
-        EmptyClipboard();
-        EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr) << "the clipboard took no text";
-        CloseClipboard();
+        EXPECT_TRUE(driver_->SetClipboard(text)) << "the clipboard took no text";
     }
 
     void DeactivateAndReactivate() override {
@@ -215,24 +205,7 @@ public:
     }
 
     std::string AccessibleName(const std::string& control) const override {
-        IAccessible* accessible = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(driver_->Window(control), static_cast<DWORD>(OBJID_CLIENT),
-                                              __uuidof(IAccessible),
-                                              reinterpret_cast<void**>(&accessible)))) {
-            return "<no accessible object>";
-        }
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        std::string text = "<no name>";
-        if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
-            text = forms::win32::Narrow(std::wstring_view(name, SysStringLen(name)));
-            SysFreeString(name);
-        }
-        accessible->Release();
-        return text;
+        return driver_->AccessibleName(control);
     }
 
     std::vector<std::string> Troubles() override {
