@@ -41,12 +41,9 @@ RECT ItemRect(const TRadioItem& item) {
     return {group.left + leftMargin, top, group.left + group.width - rightMargin, top + step};
 }
 
-SIZE TextSize(HWND window, HFONT font) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(length));
-    HDC dc = GetDC(window);
+// Measured on a memory DC, which needs no window and asks nothing of the window system.
+SIZE TextSize(const std::wstring& text, HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     RECT rect{0, 0, 0, 0};
     if (text.empty()) {
@@ -54,17 +51,60 @@ SIZE TextSize(HWND window, HFONT font) {
         GetTextMetricsW(dc, &metrics);
         rect.bottom = metrics.tmHeight;
     } else {
-        DrawTextW(dc, text.c_str(), length, &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
     SelectObject(dc, old);
-    ReleaseDC(window, dc);
+    DeleteDC(dc);
     return {rect.right, rect.bottom};
+}
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
+// Where the control's window stands with text shown in font.
+RECT ControlRect(const TControl& control, const std::wstring& text, HFONT font, int dpi, POINT origin) {
+    const ControlDescription& d = control.Description();
+    RECT rect{d.left, d.top, d.left + d.width, d.top + d.height};
+    if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
+        rect = ItemRect(*item);
+    }
+    const int left = origin.x + Scaled(rect.left, dpi);
+    const int top = origin.y + Scaled(rect.top, dpi);
+    int width = Scaled(rect.right - rect.left, dpi);
+    int height = Scaled(rect.bottom - rect.top, dpi);
+    if (control.Kind() == ControlKind::Label || control.Kind() == ControlKind::StaticText) {
+        // Labels size themselves to their text; a static text keeps a margin of 2 on each side.
+        const SIZE size = TextSize(text, font);
+        const int margin = control.Kind() == ControlKind::StaticText ? Scaled(4, dpi) : 0;
+        width = size.cx + margin;
+        height = size.cy + margin;
+    }
+    return {left, top, left + width, top + height};
+}
+
+void SetControlFont(const TControl& control, HWND window, HFONT font, int dpi) {
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control.Kind() == ControlKind::Edit) {
+        // Narrow fixed margins: the layout's narrowest field, the model's 25 pixels, must show
+        // "97" whole whatever margins the font would suggest.
+        const int margin = Scaled(2, dpi);
+        SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+    }
 }
 
 } // namespace
 
-HWND CreateControlWindow(const TControl& control, HWND parent) {
+HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int dpi, POINT origin) {
     const ControlDescription& d = control.Description();
+    const std::wstring text = Widen(d.text);
+    // Made where it stands: moving many windows after they exist costs the window system a
+    // round of messages each.
+    const RECT rect = ControlRect(control, text, font, dpi, origin);
     const WindowKind kind = KindOf(control);
     DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
     DWORD exStyle = 0;
@@ -74,8 +114,13 @@ HWND CreateControlWindow(const TControl& control, HWND parent) {
     if (!d.enabled && control.Kind() != ControlKind::Edit) {
         style |= WS_DISABLED;
     }
-    HWND window = CreateWindowExW(exStyle, kind.className, Widen(d.text).c_str(), style, 0, 0, 0, 0, parent,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(exStyle, kind.className, text.c_str(), style, rect.left, rect.top,
+                                  rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    SetControlFont(control, window, font, dpi);
     if (control.Kind() == ControlKind::Edit) {
         SendMessageW(window, EM_SETLIMITTEXT,
                      d.maxLength > 0 ? static_cast<WPARAM>(d.maxLength) : kNoTextLimit, 0);
@@ -96,29 +141,10 @@ HWND CreateNameLabel(const std::string& name, HWND parent) {
 }
 
 void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin) {
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (control.Kind() == ControlKind::Edit) {
-        // Narrow fixed margins: the layout's narrowest field, the model's 25 pixels, must show
-        // "97" whole whatever margins the font would suggest.
-        const int margin = Scaled(2, dpi);
-        SendMessageW(window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
-    }
-    const ControlDescription& d = control.Description();
-    RECT rect{d.left, d.top, d.left + d.width, d.top + d.height};
-    if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
-        rect = ItemRect(*item);
-    }
-    int width = Scaled(rect.right - rect.left, dpi);
-    int height = Scaled(rect.bottom - rect.top, dpi);
-    if (control.Kind() == ControlKind::Label || control.Kind() == ControlKind::StaticText) {
-        // Labels size themselves to their text; a static text keeps a margin of 2 on each side.
-        const SIZE text = TextSize(window, font);
-        const int margin = control.Kind() == ControlKind::StaticText ? Scaled(4, dpi) : 0;
-        width = text.cx + margin;
-        height = text.cy + margin;
-    }
-    SetWindowPos(window, nullptr, origin.x + Scaled(rect.left, dpi), origin.y + Scaled(rect.top, dpi), width,
-                 height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetControlFont(control, window, font, dpi);
+    const RECT rect = ControlRect(control, WindowText(window), font, dpi, origin);
+    SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window, nullptr, TRUE);
 }
 

@@ -11,8 +11,8 @@ namespace forms::win32 {
 // would cut a long paste.
 constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
 
-// The child window for control, not yet placed; parent is the form's window.
-HWND CreateControlWindow(const TControl& control, HWND parent);
+// The child window for control, placed as PlaceControl places it; parent is the form's window.
+HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int dpi, POINT origin);
 // A label of no size holding an edit's accessible name, made just before the edit so that it
 // precedes the edit in z-order: the place a screen reader takes an edit's name from.
 HWND CreateNameLabel(const std::string& name, HWND parent);

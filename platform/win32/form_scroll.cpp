@@ -14,12 +14,16 @@ void FormWindow::Layout() {
     const POINT origin{-scroll_.x, -scroll_.y};
     for (const auto& [control, window] : windows_) {
         PlaceControl(*control, window, fonts_.For(control->Description().fontHeight), dpi_, origin);
-        RECT rect;
-        GetWindowRect(window, &rect);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
-        extent_.cx = std::max(extent_.cx, rect.right + scroll_.x);
-        extent_.cy = std::max(extent_.cy, rect.bottom + scroll_.y);
+        AddToExtent(window);
     }
+}
+
+void FormWindow::AddToExtent(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+    extent_.cx = std::max(extent_.cx, rect.right + scroll_.x);
+    extent_.cy = std::max(extent_.cy, rect.bottom + scroll_.y);
 }
 
 void FormWindow::Relayout(const TControl& control) {

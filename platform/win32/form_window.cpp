@@ -71,7 +71,6 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
         ::DestroyWindow(window_); // no destructor runs for a constructor that throws
         throw;
     }
-    Layout();
     SetWindowPos(window_, nullptr, 0, 0, Scaled(d.width, dpi_), Scaled(d.height, dpi_),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollBars();
@@ -92,10 +91,12 @@ void FormWindow::CreateControls() {
         if (control->Kind() == ControlKind::Edit && !name.empty()) {
             CreateNameLabel(name, window_);
         }
-        HWND window = CreateControlWindow(*control, window_);
+        HWND window = CreateControlWindow(*control, window_, fonts_.For(control->Description().fontHeight),
+                                          dpi_, {0, 0});
         if (window == nullptr) {
             throw std::runtime_error("Cannot create the control " + control->Name());
         }
+        AddToExtent(window);
         windows_.emplace(control, window);
         controls_.emplace(window, control);
         SetWindowSubclass(window, &FormWindow::ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));

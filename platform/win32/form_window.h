@@ -65,6 +65,8 @@ private:
 
     // Scrolling and density (form_scroll.cpp).
     void Layout();
+    // Widens the area the controls take to hold control's window.
+    void AddToExtent(HWND control);
     void UpdateScrollBars();
     void ScrollTo(int x, int y);
     void OnScroll(int bar, WORD request);
