@@ -3,6 +3,23 @@
 #include <QTest>
 #include <QWindow>
 
+namespace {
+forms::TApplication* application = nullptr;
+}
+
+forms::TApplication& TestApplication() {
+    return *application;
+}
+
+int RunWindowTest(QObject& test, int argc, char** argv) {
+    forms::TApplication app;
+    app.Initialize();
+    application = &app;
+    const int failures = QTest::qExec(&test, argc, argv);
+    application = nullptr;
+    return failures;
+}
+
 WindowFixture::WindowFixture() : form_(std::make_unique<TFpozmod>(TestApplication())) {
     form_->Show();
     window_ = Widget("epod")->window();

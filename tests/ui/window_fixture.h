@@ -14,8 +14,11 @@
 
 #include <memory>
 
-// The application the windows of the tests belong to; the test program's main sets it up.
+// The application the windows of the tests belong to, set up by RunWindowTest.
 forms::TApplication& TestApplication();
+// Runs the Qt Test object's tests with an application of the test program's own, released
+// before the program ends, as Run would release it.
+int RunWindowTest(QObject& test, int argc, char** argv);
 
 class WindowFixture {
 public:

@@ -79,8 +79,6 @@ private slots:
     void tabOrder();
     void textsStayReadableInEveryTheme_data();
     void textsStayReadableInEveryTheme();
-    void accessibleNames_data();
-    void accessibleNames();
     void isKnownToTheDesktopByItsMenuEntry();
 };
 
@@ -293,40 +291,6 @@ void WindowLookTest::textsStayReadableInEveryTheme() {
     }
 }
 
-void WindowLookTest::accessibleNames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("accessible");
-    QTest::newRow("epod") << "epod"
-                          << "Podatak za koji racunas kontrolni broj (obicno racunanje)";
-    QTest::newRow("Edit1") << "Edit1"
-                           << "Model";
-    QTest::newRow("epb") << "epb"
-                         << "U poziv na broj upisi";
-    QTest::newRow("ebk") << "ebk"
-                         << "Ind.kor. 5 cifara";
-    QTest::newRow("eek") << "eek"
-                         << "Ek.konto 6 cifara";
-    QTest::newRow("epek") << "epek"
-                          << "P.ek.kl 2 cifre";
-    QTest::newRow("Eiz") << "Eiz"
-                         << "Izv.fin 2.cifre";
-    QTest::newRow("efun") << "efun"
-                          << "Fun.kl. 3 cifre";
-    QTest::newRow("btnIzracunaj") << "btnIzracunaj"
-                                  << "Izracunaj";
-}
-
-void WindowLookTest::accessibleNames() {
-    QFETCH(QString, name);
-    QFETCH(QString, accessible);
-    WindowFixture w;
-    QWidget* widget = w.Widget(name.toLatin1().constData());
-    QVERIFY(widget != nullptr);
-    const QString actual =
-        widget->accessibleName().isEmpty() ? widget->property("text").toString() : widget->accessibleName();
-    QCOMPARE(actual, accessible);
-}
-
 // A Wayland desktop matches a window to its menu entry by the entry's file name.
 void WindowLookTest::isKnownToTheDesktopByItsMenuEntry() {
     WindowFixture w;
@@ -334,21 +298,9 @@ void WindowLookTest::isKnownToTheDesktopByItsMenuEntry() {
     QVERIFY(QFile::exists(QStringLiteral(PACKAGING_DIR "/rs.pozmod.Pozmod.desktop")));
 }
 
-namespace {
-forms::TApplication* application = nullptr;
-}
-
-forms::TApplication& TestApplication() {
-    return *application;
-}
-
 int main(int argc, char** argv) {
-    // An application of the test's own, released before the program ends, as Run would.
-    forms::TApplication app;
-    app.Initialize();
-    application = &app;
     WindowLookTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWindowTest(test, argc, argv);
 }
 
 #include "window_look_test.moc"

@@ -371,8 +371,11 @@ std::vector<Case> LayoutCases() {
         {"Eiz", "Izv.fin 2.cifre"},
         {"efun", "Fun.kl. 3 cifre"},
         {"btnIzracunaj", "Izracunaj"},
+        {"rg[0]", "Obican "},
+        {"rg[1]", "Klasifikatori"},
     };
-    std::vector<Step> accessible;
+    // A field's text is not its name.
+    std::vector<Step> accessible{Focus("epod"), Type("some entry"), Text("epod", "some entry")};
     for (const auto& n : names) {
         accessible.push_back(Accessible(n.name, n.accessible));
     }
