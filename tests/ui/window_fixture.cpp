@@ -48,10 +48,6 @@ QLineEdit* WindowFixture::Edit(const char* name) const {
     return qobject_cast<QLineEdit*>(Widget(name));
 }
 
-QPushButton* WindowFixture::Button() const {
-    return qobject_cast<QPushButton*>(Widget("btnIzracunaj"));
-}
-
 QRadioButton* WindowFixture::RadioItem(int index) const {
     return qobject_cast<QRadioButton*>(Widget(index == 0 ? "rg[0]" : "rg[1]"));
 }
@@ -71,30 +67,10 @@ void WindowFixture::Type(const QString& text) {
     }
 }
 
-void WindowFixture::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(window_->windowHandle(), key, modifiers);
-}
-
 void WindowFixture::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
 void WindowFixture::ClickThroughWindow(QWidget* widget, Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(window_->windowHandle(), button, Qt::NoModifier, widget->mapTo(window_, at));
-}
-
-void WindowFixture::DeactivateAndReactivate() {
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("another program"));
-    other.resize(200, 100);
-    other.show();
-    other.activateWindow();
-    if (!QTest::qWaitForWindowActive(&other)) {
-        qFatal("the other window did not become active");
-    }
-    other.close();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_)) {
-        qFatal("the calculator window did not become active again");
-    }
 }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QWidget>
@@ -28,7 +27,6 @@ public:
     TFpozmod& Form() { return *form_; }
     QWidget* Window() const { return window_; }
     QLineEdit* Edit(const char* name) const;
-    QPushButton* Button() const;
     QRadioButton* RadioItem(int index) const;
     QWidget* Widget(const char* name) const;
     // The name of the control that has the focus, as the window reports it.
@@ -36,14 +34,11 @@ public:
     QString Text(const char* name) const { return Edit(name)->text(); }
 
     void Type(const QString& text);
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Click(QWidget* widget);
     // A click of any mouse button through the window, as the platform delivers one: the
     // widget under the point receives it, and a right press also asks for a context menu.
     void ClickThroughWindow(QWidget* widget, Qt::MouseButton button, QPoint at = QPoint(8, 10));
     void SwitchToClassifiers() { Click(RadioItem(1)); }
-    // Another program's window takes the activation, then ours gets it back.
-    void DeactivateAndReactivate();
 
 private:
     std::unique_ptr<TFpozmod> form_;
