@@ -287,13 +287,16 @@ void FormWindow::OnActivate(WPARAM wParam) {
 }
 
 void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) != BN_CLICKED || lParam == 0) {
+    const WORD code = HIWORD(wParam);
+    if ((code != BN_CLICKED && code != BN_DOUBLECLICKED) || lParam == 0) {
         return;
     }
     TControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
-    if (auto* button = dynamic_cast<TButton*>(control)) {
+    if (auto* button = dynamic_cast<TButton*>(control); button != nullptr && code == BN_CLICKED) {
         form_.ButtonClicked(*button);
     } else if (auto* item = dynamic_cast<TRadioItem*>(control)) {
+        // A radio button reports a click soon after another there as a double click and acts on
+        // neither; the user clicked it all the same, so it counts as a click.
         form_.RadioClicked(*item);
     }
 }

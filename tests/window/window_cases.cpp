@@ -311,6 +311,13 @@ std::vector<Case> ModeAndActivationCases() {
                            {TabTo("efun"), Type("7"), Click("btnIzracunaj", MouseButton::Secondary),
                             Click("btnIzracunaj", MouseButton::Middle), Focus("efun"), Text("efun", "7"),
                             Text("epb", "")}})});
+    // Windows reports a second click on a radio button soon after the first as a double click,
+    // not as a click: the user clicked all the same.
+    cases.push_back(
+        {"A click on an item soon after the last click there still selects it",
+         Join({ToClassifiers(),
+               {Press(Keystroke::ShiftTab), Focus("rg[1]"), Press(Keystroke::Down), Checked("rg[0]"),
+                Focus("epod"), Click("rg[1]"), Checked("rg[1]"), Focus("ebk"), Enabled("ebk")}})});
     cases.push_back({"A secondary or middle press on an item changes no mode",
                      {Type("12"), Click("rg[1]", MouseButton::Secondary), Click("rg[1]", MouseButton::Middle),
                       Checked("rg[0]"), Focus("epod"), Text("epod", "12")}});
