@@ -15,13 +15,13 @@ namespace model {
 
 namespace {
 
-std::uint64_t Setting(const char* name, std::uint64_t fallback) {
+std::uint64_t Setting(const char* name, std::uint64_t fallback, int base = 10) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') {
         return fallback;
     }
     char* end = nullptr;
-    const unsigned long long parsed = std::strtoull(value, &end, 10);
+    const unsigned long long parsed = std::strtoull(value, &end, base);
     if (*end != '\0' || *value == '-') {
         std::fprintf(stderr, "%s is not a whole number: %s\n", name, value);
         std::exit(EXIT_FAILURE);
@@ -91,11 +91,12 @@ std::vector<Plan> PlannedRuns() {
     const std::uint64_t events = Setting("POZMOD_MODEL_EVENTS", 100000);
     const std::uint64_t runs = std::max<std::uint64_t>(1, Setting("POZMOD_MODEL_RUNS", 20));
     const std::uint64_t longestPaste = Setting("POZMOD_MODEL_LONGEST_PASTE", 100000);
-    const bool otherScripts = Setting("POZMOD_MODEL_OTHER_SCRIPTS", 1) != 0;
+    const auto highest = static_cast<char32_t>(
+        std::min<std::uint64_t>(Setting("POZMOD_MODEL_HIGHEST_CHARACTER", 0x10FFFF, 16), 0x10FFFF));
     std::vector<Plan> plans;
     for (std::uint64_t r = 0; r < runs; ++r) {
         const std::uint64_t share = events / runs + (r < events % runs ? 1 : 0);
-        plans.push_back({seed + r, static_cast<std::int64_t>(share), longestPaste, otherScripts});
+        plans.push_back({seed + r, static_cast<std::int64_t>(share), longestPaste, highest});
     }
     return plans;
 }
@@ -105,7 +106,7 @@ Outcome RunRandomUser(const Plan& plan) {
     Outcome outcome;
     const std::unique_ptr<window_test::WindowDriver> window = window_test::OpenWindow();
     WindowModel expected;
-    EventSource source(plan.seed, plan.longestPaste, plan.otherScripts);
+    EventSource source(plan.seed, plan.longestPaste, plan.highestCharacter);
     RecentEvents recent;
 
     for (std::int64_t i = 0; i <= plan.events; ++i) {

@@ -137,7 +137,7 @@ char32_t EventSource::Character() {
     for (const auto& [pool, weight] : kPools) {
         if (roll < static_cast<std::uint64_t>(weight)) {
             const char32_t c = pool[Below(pool.size())];
-            return otherScripts_ || c < 0x80 ? c : U'x';
+            return c <= highestCharacter_ ? c : U'x';
         }
         roll -= static_cast<std::uint64_t>(weight);
     }

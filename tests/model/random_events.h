@@ -58,12 +58,13 @@ std::string Describe(const Event& event);
 
 class EventSource {
 public:
-    // longestPaste caps the length of a pasted text, and otherScripts false types 'x' for each
-    // character beyond ASCII, both without changing the stream's draws, so that a slow or
+    // longestPaste caps the length of a pasted text, and a character above highestCharacter is
+    // typed or pasted as 'x', both without changing the stream's draws, so that a slow or
     // fragile toolkit can run the same users with shorter pastes and only the text it can lay
     // out.
-    explicit EventSource(std::uint64_t seed, std::uint64_t longestPaste = 100000, bool otherScripts = true)
-        : random_(seed), longestPaste_(longestPaste), otherScripts_(otherScripts) {}
+    explicit EventSource(std::uint64_t seed, std::uint64_t longestPaste = 100000,
+                         char32_t highestCharacter = 0x10FFFF)
+        : random_(seed), longestPaste_(longestPaste), highestCharacter_(highestCharacter) {}
     Event Next();
 
 private:
@@ -74,7 +75,7 @@ private:
 
     std::mt19937_64 random_;
     std::uint64_t longestPaste_;
-    bool otherScripts_;
+    char32_t highestCharacter_;
 };
 
 } // namespace model
