@@ -157,34 +157,25 @@ public:
     std::string Focused() const override { return driver_->Focused(); }
 
     std::string SelectedText() const override {
-        const std::optional<Selection> selection = EditSelection();
-        if (!selection) {
-            return {};
-        }
-        const std::u32string text = ToCharacters(driver_->Text(driver_->Focused()));
-        return FromCharacters(text.substr(static_cast<std::size_t>(selection->start),
-                                          static_cast<std::size_t>(selection->length)));
+        const std::optional<EditState> edit = FocusedEdit();
+        return edit ? forms::win32::Narrow(edit->text.substr(edit->start, edit->end - edit->start))
+                    : std::string();
     }
 
     std::optional<Selection> EditSelection() const override {
-        const std::string name = driver_->Focused();
-        if (name.empty() || form_->FindControl(name)->Kind() != forms::ControlKind::Edit) {
+        const std::optional<EditState> edit = FocusedEdit();
+        if (!edit) {
             return std::nullopt;
         }
-        HWND edit = driver_->Window(name);
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        const std::wstring text = forms::win32::Widen(driver_->Text(name));
-        const int first = Characters(text, start);
-        const int last = Characters(text, end);
+        const int first = Characters(edit->text, edit->start);
+        const int last = Characters(edit->text, edit->end);
         if (first == last) {
             return Selection{first, 0, first};
         }
         // The edit tells no caret with its selection; the system caret stands at one end.
         POINT caret{};
         GetCaretPos(&caret);
-        const LRESULT startPlace = SendMessageW(edit, EM_POSFROMCHAR, start, 0);
+        const LRESULT startPlace = SendMessageW(edit->window, EM_POSFROMCHAR, edit->start, 0);
         const bool atStart = startPlace != -1 && static_cast<short>(LOWORD(startPlace)) == caret.x;
         return Selection{first, last - first, atStart ? first : last};
     }
@@ -234,30 +225,22 @@ public:
 private:
     HWND Window() const { return backend_->WindowOf(*form_); }
 
-    static std::u32string ToCharacters(const std::string& utf8) {
-        const std::wstring wide = forms::win32::Widen(utf8);
-        std::u32string characters;
-        for (std::size_t i = 0; i < wide.size(); ++i) {
-            char32_t c = wide[i];
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size()) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
-            }
-            characters += c;
+    // The focused edit's text and selection, in UTF-16 units as the edit counts them.
+    struct EditState {
+        HWND window;
+        std::wstring text;
+        DWORD start;
+        DWORD end;
+    };
+    std::optional<EditState> FocusedEdit() const {
+        const std::string name = driver_->Focused();
+        if (name.empty() || form_->FindControl(name)->Kind() != forms::ControlKind::Edit) {
+            return std::nullopt;
         }
-        return characters;
-    }
-
-    static std::string FromCharacters(const std::u32string& characters) {
-        std::wstring wide;
-        for (char32_t c : characters) {
-            if (c >= 0x10000) {
-                wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-                wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-            } else {
-                wide += static_cast<wchar_t>(c);
-            }
-        }
-        return forms::win32::Narrow(wide);
+        EditState edit{driver_->Window(name), forms::win32::Widen(driver_->Text(name)), 0, 0};
+        SendMessageW(edit.window, EM_GETSEL, reinterpret_cast<WPARAM>(&edit.start),
+                     reinterpret_cast<LPARAM>(&edit.end));
+        return edit;
     }
 
     static INPUT Button(MouseButton button, bool down) {
