@@ -59,13 +59,6 @@ SIZE TextSize(const std::wstring& text, HFONT font) {
     return {rect.right, rect.bottom};
 }
 
-std::wstring WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
 // Where the control's window stands with text shown in font.
 RECT ControlRect(const TControl& control, const std::wstring& text, HFONT font, int dpi, POINT origin) {
     const ControlDescription& d = control.Description();
@@ -98,6 +91,13 @@ void SetControlFont(const TControl& control, HWND window, HFONT font, int dpi) {
 }
 
 } // namespace
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
 
 HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int dpi, POINT origin) {
     const ControlDescription& d = control.Description();

@@ -5,12 +5,16 @@
 #include "controls.h"
 #include "win32_api.h"
 
+#include <string>
+
 namespace forms::win32 {
 
 // An edit allows this much when no limit is described: Windows' default of 32,767 characters
 // would cut a long paste.
 constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
 
+// A window's whole text.
+std::wstring WindowText(HWND window);
 // The child window for control, placed as PlaceControl places it; parent is the form's window.
 HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int dpi, POINT origin);
 // A label of no size holding an edit's accessible name, made just before the edit so that it
