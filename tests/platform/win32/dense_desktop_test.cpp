@@ -18,27 +18,7 @@ TEST_F(DenseDesktop, TheWindowIsMadeToScaleAndCentred) {
     EXPECT_EQ(outer.right - outer.left, 863);
     EXPECT_EQ(outer.bottom - outer.top, 510);
     EXPECT_EQ(GetWindowLongPtrW(Window(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
-    const struct {
-        const char* name;
-        RECT rect;
-        LONG fontHeight;
-    } rows[] = {
-        {"epod", {36, 108, 758, 144}, -20},
-        {"btnIzracunaj", {324, 396, 458, 446}, -24},
-        {"efun", {624, 228, 686, 264}, -20},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const RECT rect = ClientRectOf(row.name);
-        EXPECT_EQ(rect.left, row.rect.left);
-        EXPECT_EQ(rect.top, row.rect.top);
-        EXPECT_EQ(rect.right, row.rect.right);
-        EXPECT_EQ(rect.bottom, row.rect.bottom);
-        LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(driver->Window(row.name), WM_GETFONT, 0, 0)),
-                   sizeof font, &font);
-        EXPECT_EQ(font.lfHeight, row.fontHeight);
-    }
+    ExpectLaidOutAt150Percent();
     driver->Type("ab");
     EXPECT_EQ(driver->Text("epod"), "ab");
 }

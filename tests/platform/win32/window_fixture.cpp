@@ -25,6 +25,33 @@ void CalculatorWindow::ChooseClassifiers() {
     driver->Key(VK_DOWN);
 }
 
+// At 150 % every length of the 96-dpi layout is half as long again, the fonts included:
+// epod (24, 72)-(505, 96), the button (216, 264)-(305, 297) in a 16-pixel font, efun
+// (416, 152)-(457, 176).
+void CalculatorWindow::ExpectLaidOutAt150Percent() const {
+    const struct {
+        const char* name;
+        RECT rect;
+        LONG fontHeight;
+    } rows[] = {
+        {"epod", {36, 108, 758, 144}, -20},
+        {"btnIzracunaj", {324, 396, 458, 446}, -24},
+        {"efun", {624, 228, 686, 264}, -20},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RECT rect = ClientRectOf(row.name);
+        EXPECT_EQ(rect.left, row.rect.left);
+        EXPECT_EQ(rect.top, row.rect.top);
+        EXPECT_EQ(rect.right, row.rect.right);
+        EXPECT_EQ(rect.bottom, row.rect.bottom);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(driver->Window(row.name), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, row.fontHeight);
+    }
+}
+
 RECT CalculatorWindow::ClientRectOf(const std::string& name) const {
     RECT rect;
     GetWindowRect(driver->Window(name), &rect);

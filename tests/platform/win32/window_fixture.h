@@ -21,6 +21,8 @@ protected:
     void ChooseClassifiers();
     HWND Window() const { return backend->WindowOf(*form); }
     RECT ClientRectOf(const std::string& name) const;
+    // Checks a few controls' places and fonts against the layout at 150 % (144 dpi).
+    void ExpectLaidOutAt150Percent() const;
 
     forms::TApplication application;
     forms::win32::Win32Backend* backend = nullptr;

@@ -78,27 +78,7 @@ TEST_F(CalculatorWindow, TheWindowIsLaidOutAnewAtANewDensity) {
     GetWindowRect(Window(), &outer);
     EXPECT_EQ(outer.right - outer.left, 862);
     EXPECT_EQ(outer.bottom - outer.top, 510);
-    const struct {
-        const char* name;
-        RECT rect;
-        LONG fontHeight;
-    } rows[] = {
-        {"epod", {36, 108, 758, 144}, -20},
-        {"btnIzracunaj", {324, 396, 458, 446}, -24},
-        {"efun", {624, 228, 686, 264}, -20},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const RECT rect = ClientRectOf(row.name);
-        EXPECT_EQ(rect.left, row.rect.left);
-        EXPECT_EQ(rect.top, row.rect.top);
-        EXPECT_EQ(rect.right, row.rect.right);
-        EXPECT_EQ(rect.bottom, row.rect.bottom);
-        LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(driver->Window(row.name), WM_GETFONT, 0, 0)),
-                   sizeof font, &font);
-        EXPECT_EQ(font.lfHeight, row.fontHeight);
-    }
+    ExpectLaidOutAt150Percent();
     // Typing works as before with the new fonts.
     driver->Type("ab");
     EXPECT_EQ(driver->Text("epod"), "ab");
