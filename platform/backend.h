@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace forms {
 
@@ -27,7 +28,7 @@ public:
 
     virtual void CreateWindow(TForm& form) = 0; // hidden, with every control of form.Description()
     virtual void DestroyWindow(TForm& form) = 0;
-    virtual Size DesktopSize() const = 0;                  // all screens together
+    virtual std::vector<Screen> Screens() const = 0;       // every monitor of the desktop
     virtual void ShowWindow(TForm& form, Point place) = 0; // outer top-left corner
     virtual int RunLoop() = 0;                             // until the main window is closed
 

@@ -123,7 +123,7 @@ void TForm::BindHandlers(const Handlers& handlers) {
 
 void TForm::Show() {
     const Size outer{description_.width, description_.height};
-    const Point place = description_.centreOnDesktop ? CentredOnDesktop(GetBackend().DesktopSize(), outer)
+    const Point place = description_.centreOnDesktop ? CentredOnPrimaryScreen(GetBackend().Screens(), outer)
                                                      : Point{description_.left, description_.top};
     GetBackend().ShowWindow(*this, place);
 }

@@ -82,12 +82,14 @@ void QtBackend::DestroyWindow(TForm& form) {
     windows_.erase(&form);
 }
 
-Size QtBackend::DesktopSize() const {
-    QRect desktop;
+std::vector<Screen> QtBackend::Screens() const {
+    std::vector<Screen> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        desktop = desktop.united(screen->geometry());
+        const QRect r = screen->geometry();
+        screens.push_back({{r.x(), r.y()}, {r.width(), r.height()}, screen == primary});
     }
-    return {desktop.width(), desktop.height()};
+    return screens;
 }
 
 void QtBackend::ShowWindow(TForm& form, Point place) {

@@ -30,7 +30,7 @@ public:
 
     void CreateWindow(TForm& form) override;
     void DestroyWindow(TForm& form) override;
-    Size DesktopSize() const override;
+    std::vector<Screen> Screens() const override;
     void ShowWindow(TForm& form, Point place) override;
     int RunLoop() override;
 

@@ -58,10 +58,26 @@ void Win32Backend::DestroyWindow(TForm& form) {
 
 // In the layout's 96-dpi units, like the window's size: the form centres the one in the other,
 // and the window scales the place back to pixels.
-Size Win32Backend::DesktopSize() const {
-    const int dpi = DpiOf(nullptr);
-    return {MulDiv(GetSystemMetrics(SM_CXVIRTUALSCREEN), kDesignDpi, dpi),
-            MulDiv(GetSystemMetrics(SM_CYVIRTUALSCREEN), kDesignDpi, dpi)};
+std::vector<Screen> Win32Backend::Screens() const {
+    struct Found {
+        int dpi;
+        std::vector<Screen> screens;
+    } found{DpiOf(nullptr), {}};
+    const auto each = [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        auto& f = *reinterpret_cast<Found*>(data);
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info)) {
+            const RECT& r = info.rcMonitor;
+            const auto units = [&](LONG pixels) { return MulDiv(pixels, kDesignDpi, f.dpi); };
+            f.screens.push_back({{units(r.left), units(r.top)},
+                                 {units(r.right - r.left), units(r.bottom - r.top)},
+                                 (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+        }
+        return TRUE;
+    };
+    EnumDisplayMonitors(nullptr, nullptr, each, reinterpret_cast<LPARAM>(&found));
+    return found.screens;
 }
 
 void Win32Backend::ShowWindow(TForm& form, Point place) {

@@ -23,7 +23,7 @@ public:
     // While false the window is not the active one: a focus request is only remembered, as a
     // toolkit remembers it for when the window is next active.
     bool windowActive = true;
-    forms::Size desktop{1024, 768};
+    std::vector<forms::Screen> screens{{{0, 0}, {1024, 768}, true}};
     std::string programFile = "/usr/local/bin/pozmod";
     bool errorBoxFails = false;
 
@@ -48,7 +48,7 @@ public:
     void SetErrorReporter(std::function<void(const std::exception&)>) override {}
     void CreateWindow(forms::TForm& form) override;
     void DestroyWindow(forms::TForm& form) override;
-    forms::Size DesktopSize() const override { return desktop; }
+    std::vector<forms::Screen> Screens() const override { return screens; }
     void ShowWindow(forms::TForm&, forms::Point place) override { shownAt = place; }
     int RunLoop() override {
         ++loopsRun;

@@ -103,10 +103,10 @@ void WindowLookTest::opensCentredOnTheDesktop_data() {
     QTest::newRow("a screen narrower than the window")
         << R"([{"name": "one", "x": 0, "y": 0, "width": 500, "height": 768}])"
         << "0 214 575 340";
-    QTest::newRow("two screens side by side, 2304 x 1024 together")
+    QTest::newRow("two screens side by side: on the first, the primary, not across the seam")
         << R"([{"name": "one", "x": 0, "y": 0, "width": 1024, "height": 768},
                {"name": "two", "x": 1024, "y": 0, "width": 1280, "height": 1024}])"
-        << "864 342 575 340";
+        << "224 214 575 340";
 }
 
 // Each desktop needs a process of its own: Qt reads the screens once, as the program starts.

@@ -25,7 +25,7 @@ public:
     }
     void CreateWindow(forms::TForm& form) override { inner_->CreateWindow(form); }
     void DestroyWindow(forms::TForm& form) override { inner_->DestroyWindow(form); }
-    forms::Size DesktopSize() const override { return inner_->DesktopSize(); }
+    std::vector<forms::Screen> Screens() const override { return inner_->Screens(); }
     void ShowWindow(forms::TForm& form, forms::Point place) override { inner_->ShowWindow(form, place); }
     int RunLoop() override { return inner_->RunLoop(); }
     std::string Text(const forms::TControl& control) const override { return inner_->Text(control); }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -237,19 +238,15 @@ TEST_F(CalculatorWindow, TheTaskBarShowsTheApplicationTitleAndTheTitleBarTheCapt
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
 }
 
-TEST_F(CalculatorWindow, TheWindowOpensCentredOnTheDesktop) {
-    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    EXPECT_EQ(backend->DesktopSize(), (forms::Size{width, height}));
+// Wine's null driver has one fixed monitor of 1024 x 768.
+TEST_F(CalculatorWindow, TheWindowOpensCentredOnThePrimaryScreen) {
+    const std::vector<forms::Screen> expected{{{0, 0}, {1024, 768}, true}};
+    EXPECT_EQ(backend->Screens(), expected);
     Show();
     RECT outer;
     GetWindowRect(Window(), &outer);
-    if (width == 1024 && height == 768) {
-        EXPECT_EQ(outer.left, 224);
-        EXPECT_EQ(outer.top, 214);
-    } else {
-        ADD_FAILURE() << "The desktop is " << width << " x " << height << ", not the expected 1024 x 768";
-    }
+    EXPECT_EQ(outer.left, 224);
+    EXPECT_EQ(outer.top, 214);
 }
 
 // Regression: a disabled edit's grey text failed the contrast a result must have.
