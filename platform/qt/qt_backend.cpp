@@ -199,8 +199,16 @@ std::string QtBackend::ProgramFile() const {
     return FromQt(QCoreApplication::applicationFilePath());
 }
 
+// Owned by a window of the program even when another program is in front, so that the box
+// stays modal to it and above it.
 void QtBackend::ShowErrorBox(const std::string& title, const std::string& message) {
-    QMessageBox::critical(QApplication::activeWindow(), ToQt(title), ToQt(message));
+    QWidget* owner = QApplication::activeWindow();
+    for (auto it = windows_.begin(); owner == nullptr && it != windows_.end(); ++it) {
+        if (it->second->isVisible()) {
+            owner = it->second.get();
+        }
+    }
+    QMessageBox::critical(owner, ToQt(title), ToQt(message));
 }
 
 } // namespace forms::qt

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -49,12 +52,13 @@ double TextContrast(const QImage& image, const QRect& area, const QColor& backgr
     return best;
 }
 
-// A desktop theme: its main colours, and disabled text dimmed as real themes dim it.
-QPalette Theme(QColor window, QColor text, QColor base, QColor disabledText) {
+// A desktop theme: its main colours, and disabled text dimmed as real themes dim it. The
+// window's own colour differs from the button face, so that a window wearing the wrong one
+// shows it.
+QPalette Theme(QColor buttonFace, QColor window, QColor text, QColor base, QColor disabledText) {
     QPalette p;
-    for (const auto role : {QPalette::Window, QPalette::Button}) {
-        p.setColor(role, window);
-    }
+    p.setColor(QPalette::Button, buttonFace);
+    p.setColor(QPalette::Window, window);
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
         p.setColor(role, text);
     }
@@ -72,14 +76,19 @@ class WindowLookTest : public QObject {
 
 private slots:
     void hasItsCaptionOuterSizeAndNoMaximiseButton();
-    void opensCentredOnTheDesktop_data();
-    void opensCentredOnTheDesktop();
+    void opensCentredOnThePrimaryScreen_data();
+    void opensCentredOnThePrimaryScreen();
+    void optionsOnTheCommandLineChangeNothing_data();
+    void optionsOnTheCommandLineChangeNothing();
     void controlsStandWhereTheyBelong_data();
     void controlsStandWhereTheyBelong();
     void tabOrder();
     void textsStayReadableInEveryTheme_data();
     void textsStayReadableInEveryTheme();
     void isKnownToTheDesktopByItsMenuEntry();
+    void wearsOneSmallIconInItsTitleBarAndOnTheTaskBar();
+    void theTaskBarShowsTheTitleMadeFromTheProgramFile();
+    void aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView();
 };
 
 void WindowLookTest::hasItsCaptionOuterSizeAndNoMaximiseButton() {
@@ -94,7 +103,7 @@ void WindowLookTest::hasItsCaptionOuterSizeAndNoMaximiseButton() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-void WindowLookTest::opensCentredOnTheDesktop_data() {
+void WindowLookTest::opensCentredOnThePrimaryScreen_data() {
     QTest::addColumn<QString>("screens"); // the offscreen platform's screen configuration
     QTest::addColumn<QString>("frame");   // left top width height
     QTest::newRow("one screen of 1024 x 768")
@@ -103,20 +112,41 @@ void WindowLookTest::opensCentredOnTheDesktop_data() {
     QTest::newRow("a screen narrower than the window")
         << R"([{"name": "one", "x": 0, "y": 0, "width": 500, "height": 768}])"
         << "0 214 575 340";
-    QTest::newRow("two screens side by side: on the first, the primary, not across the seam")
+    // Qt's offscreen platform makes the first screen listed the primary one.
+    QTest::newRow("two screens side by side: on the primary, not across the seam")
         << R"([{"name": "one", "x": 0, "y": 0, "width": 1024, "height": 768},
                {"name": "two", "x": 1024, "y": 0, "width": 1280, "height": 1024}])"
         << "224 214 575 340";
+    QTest::newRow("the primary on the right")
+        << R"([{"name": "one", "x": 1024, "y": 0, "width": 1280, "height": 1024},
+               {"name": "two", "x": 0, "y": 0, "width": 1024, "height": 768}])"
+        << "1376 342 575 340";
+    QTest::newRow("a smaller second screen above")
+        << R"([{"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080},
+               {"name": "two", "x": 320, "y": -768, "width": 1024, "height": 768}])"
+        << "672 370 575 340";
+    QTest::newRow("a second screen with a negative origin, left of the primary")
+        << R"([{"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080},
+               {"name": "two", "x": -1280, "y": 0, "width": 1280, "height": 1024}])"
+        << "672 370 575 340";
+    QTest::newRow("a primary screen that does not start at the origin")
+        << R"([{"name": "one", "x": 100, "y": 50, "width": 1280, "height": 1024}])"
+        << "452 392 575 340";
 }
 
-// Each desktop needs a process of its own: Qt reads the screens once, as the program starts.
-void WindowLookTest::opensCentredOnTheDesktop() {
-    QFETCH(QString, screens);
-    QFETCH(QString, frame);
+namespace {
+
+// Runs window_on_desktop on a desktop of the given screens with the given command line, and
+// returns what it printed; empty when it did not end well.
+QString RunOnDesktop(const QString& screens, const QStringList& arguments = {}) {
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    if (!dir.isValid()) {
+        return {};
+    }
     QFile config(dir.filePath("desktop.json"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
+    if (!config.open(QIODevice::WriteOnly)) {
+        return {};
+    }
     config.write(QStringLiteral(R"({"screens": %1})").arg(screens).toUtf8());
     config.close();
 
@@ -124,11 +154,39 @@ void WindowLookTest::opensCentredOnTheDesktop() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(WINDOW_ON_DESKTOP), {});
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), frame);
+    program.start(QStringLiteral(WINDOW_ON_DESKTOP), arguments);
+    if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(program.readAllStandardOutput()).trimmed();
+}
+
+const QString kOneScreen = R"([{"name": "one", "x": 0, "y": 0, "width": 1024, "height": 768}])";
+
+} // namespace
+
+// Each desktop needs a process of its own: Qt reads the screens once, as the program starts.
+void WindowLookTest::opensCentredOnThePrimaryScreen() {
+    QFETCH(QString, screens);
+    QFETCH(QString, frame);
+    const QString printed = RunOnDesktop(screens);
+    QCOMPARE(printed.section('\n', 0, 0), frame);
+}
+
+void WindowLookTest::optionsOnTheCommandLineChangeNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("Qt's right-to-left layout") << QStringList{"-reverse"};
+    QTest::newRow("Qt's style, platform and geometry")
+        << QStringList{"-style", "windows", "-platform", "xcb", "-geometry", "100x100+0+0"};
+    QTest::newRow("Qt's options with two dashes") << QStringList{"--reverse", "--platform", "minimal"};
+    QTest::newRow("a file name and help") << QStringList{"invoices.txt", "--help"};
+}
+
+// The program reads no command line; Qt reads its own options from the one it is given.
+void WindowLookTest::optionsOnTheCommandLineChangeNothing() {
+    QFETCH(QStringList, arguments);
+    QCOMPARE(RunOnDesktop(kOneScreen, arguments), "224 214 575 340\nltr 24 72");
 }
 
 void WindowLookTest::controlsStandWhereTheyBelong_data() {
@@ -137,33 +195,37 @@ void WindowLookTest::controlsStandWhereTheyBelong_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("fontHeight");
     QTest::addColumn<int>("maxLength"); // edits only
+    // Labels and static texts size themselves to their text (a static text 4 pixels wider and
+    // taller than it) in the font at hand: these are Liberation Sans's measures, within a few
+    // pixels of the sizes the layout was drawn with (Label1 336 x 16, StaticText1 47 x 20, ...).
+    // The radio items stand one above the other under the group's caption.
     const auto row = [](const char* name, QRect r, const char* text, int font, int max) {
         QTest::newRow(name) << name << r << text << font << max;
     };
-    row("Label1", {96, 48, 336, 16}, "Podatak za koji racunas kontrolni broj (obicno racunanje)", 13, 0);
-    row("Label2", {232, 208, 140, 20}, "U poziv na broj upisi", 16, 0);
+    row("Label1", {96, 48, 327, 15}, "Podatak za koji racunas kontrolni broj (obicno racunanje)", 13, 0);
+    row("Label2", {232, 208, 144, 18}, "U poziv na broj upisi", 16, 0);
     row("epod", {24, 72, 481, 24}, "", 13, kNoLimit);
     row("Edit1", {32, 232, 25, 24}, "97", 13, kNoLimit);
     row("epb", {72, 232, 441, 24}, "", 13, kNoLimit);
     row("btnIzracunaj", {216, 264, 89, 33}, "Izracunaj", 16, 0);
     row("rg", {456, 8, 105, 57}, "Kontrolni broj je", 13, 0);
-    row("rg[0]", {}, "Obican ", 13, 0);
-    row("rg[1]", {}, "Klasifikatori", 13, 0);
+    row("rg[0]", {465, 29, 91, 17}, "Obican ", 13, 0);
+    row("rg[1]", {465, 46, 91, 16}, "Klasifikatori", 13, 0);
     row("ebk", {96, 152, 73, 24}, "", 13, 5);
-    row("StaticText1", {112, 112, 47, 20}, "Ind.kor.", 13, 0);
-    row("StaticText2", {112, 128, 47, 20}, "5 cifara", 13, 0);
+    row("StaticText1", {112, 112, 48, 19}, "Ind.kor.", 13, 0);
+    row("StaticText2", {112, 128, 48, 19}, "5 cifara", 13, 0);
     row("eek", {192, 152, 73, 24}, "", 13, 6);
-    row("StaticText3", {200, 112, 56, 20}, "Ek.konto", 13, 0);
-    row("StaticText4", {208, 128, 47, 20}, "6 cifara", 13, 0);
+    row("StaticText3", {200, 112, 55, 19}, "Ek.konto", 13, 0);
+    row("StaticText4", {208, 128, 48, 19}, "6 cifara", 13, 0);
     row("epek", {288, 152, 33, 24}, "", 13, 2);
-    row("StaticText5", {288, 112, 44, 20}, "P.ek.kl", 13, 0);
-    row("StaticText6", {288, 128, 39, 20}, "2 cifre", 13, 0);
+    row("StaticText5", {288, 112, 43, 19}, "P.ek.kl", 13, 0);
+    row("StaticText6", {288, 128, 40, 19}, "2 cifre", 13, 0);
     row("Eiz", {360, 152, 33, 24}, "", 13, 2);
-    row("StaticText7", {360, 112, 36, 20}, "Izv.fin", 13, 0);
-    row("StaticText8", {360, 128, 39, 20}, "2.cifre", 13, 0);
+    row("StaticText7", {360, 112, 38, 19}, "Izv.fin", 13, 0);
+    row("StaticText8", {360, 128, 40, 19}, "2.cifre", 13, 0);
     row("efun", {416, 152, 41, 24}, "", 13, 3);
-    row("StaticText9", {416, 112, 42, 20}, "Fun.kl.", 13, 0);
-    row("StaticText10", {416, 128, 39, 20}, "3 cifre", 13, 0);
+    row("StaticText9", {416, 112, 43, 19}, "Fun.kl.", 13, 0);
+    row("StaticText10", {416, 128, 40, 19}, "3 cifre", 13, 0);
 }
 
 // The texts as the window shows them at start, once the mode set-up has cleared the fields.
@@ -176,13 +238,8 @@ void WindowLookTest::controlsStandWhereTheyBelong() {
     WindowFixture w;
     QWidget* widget = w.Widget(name.toLatin1().constData());
     QVERIFY(widget != nullptr);
-    if (!geometry.isNull()) {
-        QCOMPARE(widget->mapTo(w.Window(), QPoint(0, 0)), geometry.topLeft());
-        // Labels and static texts size themselves to their text in the font at hand.
-        if (qobject_cast<QLabel*>(widget) == nullptr) {
-            QCOMPARE(widget->size(), geometry.size());
-        }
-    }
+    QCOMPARE(widget->mapTo(w.Window(), QPoint(0, 0)), geometry.topLeft());
+    QCOMPARE(widget->size(), geometry.size());
     QCOMPARE(widget->font().pixelSize(), fontHeight);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QCOMPARE(edit->text(), text);
@@ -231,11 +288,13 @@ void WindowLookTest::textsStayReadableInEveryTheme_data() {
         const char* name;
         QPalette theme;
     } themes[] = {
-        {"light", Theme(QColor(0xEF, 0xEF, 0xEF), Qt::black, Qt::white, QColor(0xA0, 0xA0, 0xA0))},
-        {"dark",
-         Theme(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x2A, 0x2A, 0x2A), QColor(0x7F, 0x7F, 0x7F))},
-        {"high contrast, white on black", Theme(Qt::black, Qt::white, Qt::black, QColor(0x3F, 0xF2, 0x3F))},
-        {"high contrast, black on white", Theme(Qt::white, Qt::black, Qt::white, QColor(0x60, 0x00, 0x00))},
+        {"light", Theme(QColor(0xEF, 0xEF, 0xEF), Qt::white, Qt::black, Qt::white, QColor(0xA0, 0xA0, 0xA0))},
+        {"dark", Theme(QColor(0x35, 0x35, 0x35), QColor(0x1E, 0x1E, 0x1E), Qt::white,
+                       QColor(0x2A, 0x2A, 0x2A), QColor(0x7F, 0x7F, 0x7F))},
+        {"high contrast, white on black",
+         Theme(Qt::black, QColor(0x00, 0x00, 0x40), Qt::white, Qt::black, QColor(0x3F, 0xF2, 0x3F))},
+        {"high contrast, black on white",
+         Theme(Qt::white, QColor(0xFF, 0xFF, 0xE0), Qt::black, Qt::white, QColor(0x60, 0x00, 0x00))},
     };
     for (const auto& t : themes) {
         QTest::addRow("%s", t.name) << t.theme << false;
@@ -261,6 +320,8 @@ void WindowLookTest::textsStayReadableInEveryTheme() {
     }
     const QImage image = w.Window()->grab().toImage();
     const QColor background = image.pixelColor(5, 5); // no control stands there
+    // The window wears the button face, as dialog windows do, not the theme's window colour.
+    QCOMPARE(background, theme.color(QPalette::Button));
 
     const auto check = [&](const QString& name, const QRect& area) {
         const double contrast = TextContrast(image, area, background);
@@ -296,6 +357,57 @@ void WindowLookTest::isKnownToTheDesktopByItsMenuEntry() {
     WindowFixture w;
     QCOMPARE(QGuiApplication::desktopFileName(), "rs.pozmod.Pozmod");
     QVERIFY(QFile::exists(QStringLiteral(PACKAGING_DIR "/rs.pozmod.Pozmod.desktop")));
+}
+
+// One picture of 32 x 32 pixels in 16 colours at most, for the window and for the application,
+// which the task bar shows.
+void WindowLookTest::wearsOneSmallIconInItsTitleBarAndOnTheTaskBar() {
+    WindowFixture w;
+    for (const QIcon& icon : {w.Window()->windowIcon(), QApplication::windowIcon()}) {
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        QVERIFY2(colours.size() > 1 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+}
+
+// The program file's name up to its first full stop, with every character after the first in
+// lower case: this test program is window_look_tests.
+void WindowLookTest::theTaskBarShowsTheTitleMadeFromTheProgramFile() {
+    WindowFixture w;
+    QCOMPARE(QCoreApplication::applicationName(), "window_look_tests");
+    QCOMPARE(w.Window()->windowTitle(), "Izracunavanje kontrolnog broja za poziv na broj po modulu 97");
+}
+
+void WindowLookTest::aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView() {
+    WindowFixture w;
+    auto* area = w.Window()->findChild<QScrollArea*>();
+    QVERIFY(area != nullptr);
+    w.Window()->resize(300, 200);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+
+    w.SwitchToClassifiers();
+    const QRect visible(area->viewport()->mapTo(w.Window(), QPoint(0, 0)), area->viewport()->size());
+    for (const char* name : {"efun", "btnIzracunaj", "ebk"}) {
+        w.Form().FindControl(name)->SetFocus();
+        QCOMPARE(w.Focused(), name);
+        QWidget* widget = w.Widget(name);
+        const QRect at(widget->mapTo(w.Window(), QPoint(0, 0)), widget->size());
+        QVERIFY2(visible.contains(at), name);
+    }
+
+    // Made large again, it needs no scrolling, and every control is back at its place.
+    w.Window()->resize(575, 340);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QCOMPARE(w.Widget("efun")->mapTo(w.Window(), QPoint(0, 0)), QPoint(416, 152));
 }
 
 int main(int argc, char** argv) {

@@ -1,7 +1,9 @@
 // Starts the calculator window as the program's main block does, on whatever desktop the
 // platform gives it, and prints where its outer frame stands once it is active, as
-// "left top width height"; then closes it. window_look_tests runs it on desktops of chosen
-// sizes (Qt's offscreen platform with a screen configuration).
+// "left top width height", then its layout direction and where `epod` stands in it, as
+// "ltr 24 72"; then closes it. window_look_tests runs it on desktops of chosen sizes (Qt's
+// offscreen platform with a screen configuration) and with options on its command line, which
+// the program must not read.
 #include "Upozmod.h"
 #include "application.h"
 
@@ -23,6 +25,9 @@ int main() {
             poll->stop();
             const QRect frame = window->frameGeometry();
             std::printf("%d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height());
+            const QWidget* epod = window->findChild<QWidget*>("epod");
+            const QPoint at = epod != nullptr ? epod->mapTo(window, QPoint(0, 0)) : QPoint(-1, -1);
+            std::printf("%s %d %d\n", QApplication::isRightToLeft() ? "rtl" : "ltr", at.x(), at.y());
             window->close();
         } else if (++polls > 500) {
             QApplication::quit();

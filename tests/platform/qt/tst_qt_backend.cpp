@@ -38,6 +38,7 @@ private slots:
     void radioItemsChangeTheSelectionOnceByMouseOrArrows();
     void escapeDoesNothing();
     void anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn();
+    void theErrorBoxBelongsToTheWindowEvenWithAnotherProgramInFront();
     void theWindowHasTheTitleBarButtonsItAsksFor();
     void theMainBlockRunsTheMainFormUntilItIsClosed();
 
@@ -310,7 +311,8 @@ void QtBackendTest::anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn() {
     w.Form().FindControl("press")->SetFocus();
     w.Key(Qt::Key_Return);
     closer.stop();
-    QCOMPARE(title, QString::fromStdString(w.Application().Title()));
+    // The title the program file gives this test program, forms_qt_tests.
+    QCOMPARE(title, QStringLiteral("forms_qt_tests"));
     QCOMPARE(text, QStringLiteral("std::bad_alloc"));
 
     QVERIFY(w.Activate());
@@ -320,6 +322,33 @@ void QtBackendTest::anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn() {
     w.Key(Qt::Key_Tab);
     QCOMPARE(w.events, QStringList{"pressClick"});
     QCOMPARE(w.Focused(), QStringLiteral("mode[0]"));
+}
+
+void QtBackendTest::theErrorBoxBelongsToTheWindowEvenWithAnotherProgramInFront() {
+    TestWindow& w = *window_;
+    // Another program takes the activation: none of this program's windows is active then.
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+    QWidget* owner = nullptr;
+    bool modal = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            owner = box->parentWidget();
+            modal = box->isModal();
+            box->close();
+        }
+    });
+    closer.start(20);
+    w.Application().Guard([] { throw std::bad_alloc(); });
+    closer.stop();
+    QCOMPARE(owner, w.Window());
+    QVERIFY(modal);
 }
 
 // Where the window opens is proven on desktops of chosen sizes by the calculator window's own
