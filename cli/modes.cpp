@@ -23,6 +23,7 @@ namespace {
 void Say(Output& out, const std::string& message) {
     out.Flush();
     std::fputs(("pozmod-cli: " + message + "\n").c_str(), stderr);
+    std::fflush(stderr); // Windows' C runtime buffers standard error when it is a pipe
 }
 
 bool IsBlankOnly(std::string_view text) {

@@ -34,6 +34,9 @@ struct Result {
 Result Run(const std::vector<std::string>& args, const std::string& input = {}, Stdout out = Stdout::Capture,
            Stdin in = Stdin::Bytes, std::size_t memoryLimit = 0);
 
+// False where a memory limit is not enforced (Wine ignores a job's memory limit).
+bool CanLimitMemory();
+
 // A child that is talked to a line at a time through pipes, as a program that sends a request
 // and waits for the answer before it sends the next.
 class Conversation {
