@@ -102,9 +102,12 @@ void TextInput::Decode() {
         }
         raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(i)); // an odd byte stays
         if (ended_) {
-            if (highSurrogate_ != 0 || !raw_.empty()) {
+            if (highSurrogate_ != 0) {
                 Append(kReplacement);
                 highSurrogate_ = 0;
+            }
+            if (!raw_.empty()) { // an odd byte
+                Append(kReplacement);
                 raw_.clear();
             }
             return;
