@@ -197,14 +197,15 @@ private:
 template <class Sink> RunResult Stream(int fd, Output& out, std::size_t bufferSize) {
     RunResult result;
     Sink sink(out);
+    LineReader reader(fd, bufferSize); // out of memory here is no line's fault: main reports it
     try {
-        LineReader reader(fd, bufferSize);
         if (!reader.Run(sink)) {
             result.readError = reader.error();
         }
     } catch (const std::bad_alloc&) {
-        // Only a line too long to hold gets here: the lines before it are answered whole, and
-        // nothing of it has been written, since its answer is written only once it is complete.
+        // In practice only a line too long to hold gets here (the modes' other memory is small
+        // and fixed): the lines before it are answered whole, and nothing of it has been written,
+        // since its answer is written only once it is complete.
         result.outOfMemoryAtLine = sink.answered() + 1;
     }
     result.invalid = sink.invalid();
