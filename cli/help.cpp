@@ -17,7 +17,10 @@ letters A to Z counted as 10 to 35) followed by the data it was computed from.
 
 Modes:
   (none)          for each TEXT, print its reference number: the control number followed by
-                  the text reduced to the letters A-Z and the digits, upper-cased
+                  the text reduced to the letters A-Z and the digits, upper-cased. A TEXT
+                  with no letter A-Z or digit ("", "---", accented letters only) makes no
+                  reference: it gives an empty line and is named on standard error. Each TEXT is data, even the
+                  name of a file; to read a file, use: pozmod-cli < FILE
   --classifiers   print the 20-digit reference number of the five budget classifier codes
                   BK (5 digits), EK (6), PEK (2), IZ (2) and FUN (3); each code keeps its
                   digits only and is filled with zeros to its width, on the left, except EK,
@@ -25,7 +28,8 @@ Modes:
                   empty: "")
   --check         for each REF, written control number first, print "valid", or "invalid:"
                   and the reason: too short, a character that cannot stand in a reference
-                  (with its position), or a wrong control number with the expected one.
+                  (with its position), no data after the control number ("98"), or a wrong
+                  control number with the expected one.
                   Spaces and '-' are separators and are skipped; lower-case letters count as
                   upper-case; any other character (a tab included) makes REF invalid
 
@@ -36,16 +40,23 @@ Other options:
 
 Without operands, each mode reads standard input, one item per line (for --classifiers, the
 five codes separated by ';' or a tab), and writes exactly one line per input line, in order,
-so that the output can be pasted beside the input. CRLF line ends are accepted, and a last
-line without a line end is processed. A classifier line without exactly five codes is named
-by its number on standard error and gives an empty output line.
+so that the output can be pasted beside the input; each answer is written before the next
+line is waited for, so a person or a program can send a line and read its answer. The input
+is UTF-8 (or ASCII); a UTF-8 byte-order mark (Notepad) is skipped, and UTF-16 with a
+byte-order mark, little- or big-endian (PowerShell 5's '>'), is read as the text it holds.
+CRLF line ends are accepted, and a last line without a line end is processed. A line of
+blanks only gives an empty line. Any other line with no letter A-Z or digit (without
+--check or --classifiers), and a classifier line without exactly five codes, is named by its
+number on standard error and gives an empty output line.
 
 Exit status:
   0  success (with --check: every reference is valid)
-  1  with --check, a reference is invalid; with --classifiers, an input line is malformed
+  1  a TEXT or line had no letter or digit; with --check, a reference is invalid; with
+     --classifiers, an input line is malformed (every other item is still answered)
   2  usage error
   3  read or write error (for example a full disk, or a closed pipe: the program does not die
-     silently of SIGPIPE but reports the error)
+     silently of SIGPIPE but reports the error), or out of memory on a line too long to hold
+     (the run stops before it); status 3 wins over status 1
 
 Examples:
   $ pozmod-cli 'ab-12 c' 12345
@@ -61,6 +72,10 @@ Examples:
   $ printf '1;4231;1;1;1\n;;;;\n' | pozmod-cli --classifiers
   69000014231000101001
   98000000000000000000
+  $ printf '12345\n---\n' | pozmod-cli
+  2012345
+
+  pozmod-cli: line 2: no letter or digit to make a reference of
   $ pozmod-cli < invoices.txt > references.txt
   $ paste references.txt <(pozmod-cli --check < references.txt)
 )";

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -32,6 +34,11 @@ Transfer WriteSome(int fd, const char* data, std::size_t size) {
             return {0, errno};
         }
     }
+}
+
+bool IsExistingFile(std::string_view path) {
+    struct stat info {};
+    return !path.empty() && ::stat(std::string(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 } // namespace cli

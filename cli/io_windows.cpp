@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 
 namespace cli {
 
@@ -65,6 +66,21 @@ Transfer WriteSome(int fd, const char* data, std::size_t size) {
         return {n, 0};
     }
     return {0, ErrnoOf(GetLastError())};
+}
+
+bool IsExistingFile(std::string_view path) {
+    if (path.empty() || path.size() > 32767) {
+        return false;
+    }
+    const int size = static_cast<int>(path.size());
+    const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0);
+    if (n <= 0) {
+        return false;
+    }
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), n);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 Utf8Arguments::Utf8Arguments(int argc, wchar_t** argv) {

@@ -6,11 +6,16 @@
 //   void Line(std::string_view line);   // the last part of a long line, or a last line that
 //                                       // has no '\n'; without the '\n' and a '\r' before it
 //   void Piece(std::string_view part);  // a part of a line longer than the buffer; more follows
-//   bool Stopped() const;               // checked after each block: true ends the reading
-// Empty input gives no line. Every view stays valid only during the call.
+//   void Flush();                       // writes out what is answered: called before each read,
+//                                       // which may wait (a person typing, a program that
+//                                       // waits for the answer before it sends more)
+//   bool Stopped() const;               // checked before each read: true ends the reading
+// Empty input gives no line. Every view stays valid only during the call. The input is read as
+// text (text_input.h): a byte-order mark is skipped, UTF-16 becomes UTF-8.
 #pragma once
 
 #include "system_io.h"
+#include "text_input.h"
 
 #include <cstddef>
 #include <cstring>
@@ -38,7 +43,7 @@ class LineReader {
 public:
     // A capacity below 2 would leave no room to hold back a '\r'; it is raised to 2.
     explicit LineReader(int fd, std::size_t capacity = std::size_t{1} << 20)
-        : fd_(fd), buffer_(capacity < 2 ? 2 : capacity) {}
+        : input_(fd), buffer_(capacity < 2 ? 2 : capacity) {}
 
     // Reads to the end of the input, or until the sink stops. False on a read error (error()).
     template <class Sink> bool Run(Sink& sink);
@@ -46,7 +51,7 @@ public:
     int error() const noexcept { return error_; }
 
 private:
-    int fd_;
+    TextInput input_;
     std::vector<char> buffer_;
     int error_ = 0;
 };
@@ -57,7 +62,13 @@ template <class Sink> bool LineReader::Run(Sink& sink) {
     std::size_t have = 0;    // bytes in the buffer, from its start
     bool inLongLine = false; // pieces of the current line have been handed over
     for (;;) {
-        const Transfer read = ReadSome(fd_, data + have, capacity - have);
+        // Flushing before every read rather than per line keeps a large file's speed: a read of
+        // a file comes only once per buffer, and only a read may wait.
+        sink.Flush();
+        if (sink.Stopped()) {
+            return true;
+        }
+        const Transfer read = input_.Read(data + have, capacity - have);
         if (read.error != 0) {
             error_ = read.error;
             return false;
@@ -101,9 +112,6 @@ template <class Sink> bool LineReader::Run(Sink& sink) {
         }
         std::memmove(data, begin, rest);
         have = rest;
-        if (sink.Stopped()) {
-            return true;
-        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -19,13 +20,15 @@ constexpr int kIoError = 3;
 
 int Finish(cli::Output& out, int status) {
     if (!out.Flush()) {
+        // Whatever else was reported: output that did not all arrive must never look like a
+        // success, nor like a run with merely some invalid lines.
         std::fprintf(stderr, "pozmod-cli: write error: %s\n", std::strerror(out.error()));
         return kIoError;
     }
     return status;
 }
 
-int Run(int argc, const char* const* argv) {
+int RunCommandLine(int argc, const char* const* argv) {
     // A closed pipe is then a write error (EPIPE) that is reported, not a silent death.
     cli::PrepareStandardStreams();
 
@@ -45,11 +48,30 @@ int Run(int argc, const char* const* argv) {
                                       ? cli::RunStream(options.mode, cli::kStandardInput, out)
                                       : cli::RunOperands(options.mode, options.operands, out);
     int status = result.invalid ? kInvalid : 0;
-    if (result.readError != 0) {
-        std::fprintf(stderr, "pozmod-cli: read error: %s\n", std::strerror(result.readError));
+    if (result.readError != 0 || result.outOfMemoryAtLine != 0) {
+        out.Flush(); // the answers before the message, as they came
         status = kIoError;
     }
+    if (result.readError != 0) {
+        std::fprintf(stderr, "pozmod-cli: read error: %s\n", std::strerror(result.readError));
+    }
+    if (result.outOfMemoryAtLine != 0) {
+        std::fprintf(stderr,
+                     "pozmod-cli: line %zu: out of memory: the line is too long to hold; stopped before it\n",
+                     result.outOfMemoryAtLine);
+    }
     return Finish(out, status);
+}
+
+// Memory runs out in practice only for a line too long to hold, which the modes report with its
+// number; anywhere else (the first buffers) it is still a message and a status, never an abort.
+int Run(int argc, const char* const* argv) {
+    try {
+        return RunCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("pozmod-cli: out of memory\n", stderr);
+        return kIoError;
+    }
 }
 
 } // namespace

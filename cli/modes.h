@@ -13,15 +13,19 @@
 namespace cli {
 
 struct RunResult {
-    bool invalid = false; // a reference failed --check, or a classifier line was malformed
-    int readError = 0;    // errno of a failed read; 0 when the input was read to its end
+    bool invalid = false;              // a line or operand was named on standard error, or failed --check
+    int readError = 0;                 // errno of a failed read; 0 when the input was read to its end
+    std::size_t outOfMemoryAtLine = 0; // the line that did not fit into memory; the run stopped there
 };
 
+// An ordinary operand without a letter or digit gives an empty line and is named on standard
+// error; an operand that names an existing file gets a hint on how to read the file.
 RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, Output& out);
 
 // Reads `fd` to its end with buffers of `bufferSize` bytes; lines longer than that are handled
-// in pieces. A malformed classifier line is named by its number on standard error and gives an
-// empty output line.
+// in pieces. A malformed classifier line, or in the ordinary mode a line that has no letter or
+// digit but is not blank, is named by its number on standard error and gives an empty output
+// line. The answers are flushed before each read that may wait, and before each message.
 RunResult RunStream(Mode mode, int fd, Output& out, std::size_t bufferSize = std::size_t{1} << 20);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "system_io.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace cli {
@@ -27,6 +28,18 @@ void Output::MakeRoom(std::size_t n) {
     WriteOut();
     if (n > buffer_.size()) {
         buffer_.resize(n);
+    }
+}
+
+void Output::WriteInParts(std::string_view text) {
+    while (!text.empty()) {
+        if (size_ == buffer_.size()) {
+            WriteOut();
+        }
+        const std::size_t n = std::min(text.size(), buffer_.size() - size_);
+        std::memcpy(buffer_.data() + size_, text.data(), n);
+        size_ += n;
+        text.remove_prefix(n);
     }
 }
 

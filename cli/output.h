@@ -31,9 +31,16 @@ public:
     }
     // The first `n` reserved bytes become content.
     void Advance(std::size_t n) noexcept { size_ += n; }
+    // Unlike Reserve, never grows the buffer: a text larger than the room left goes out in parts.
+    // So the held parts of a long line are written without asking for memory, and running out of
+    // memory can never leave half a line written.
     void Write(std::string_view text) {
-        std::memcpy(Reserve(text.size()), text.data(), text.size());
-        Advance(text.size());
+        if (size_ + text.size() <= buffer_.size()) {
+            std::memcpy(buffer_.data() + size_, text.data(), text.size());
+            size_ += text.size();
+        } else {
+            WriteInParts(text);
+        }
     }
 
     // Writes all content out. False once any write has failed.
@@ -44,6 +51,7 @@ public:
 
 private:
     void MakeRoom(std::size_t n);
+    void WriteInParts(std::string_view text);
     void WriteOut(); // writes all content and empties the buffer
 
     int fd_;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -30,6 +31,9 @@ Transfer ReadSome(int fd, char* data, std::size_t size);
 // Writes up to `size` bytes from `data`: some bytes, or an error. An interrupted call is
 // retried.
 Transfer WriteSome(int fd, const char* data, std::size_t size);
+
+// True when `path` (UTF-8) names an existing file that is not a directory.
+bool IsExistingFile(std::string_view path);
 
 #if defined(_WIN32)
 // The command line as Windows hands it to wmain, in UTF-16, made UTF-8 for the rest of the

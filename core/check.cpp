@@ -64,6 +64,7 @@ void ReferenceChecker::Feed(std::string_view piece) {
             return;
         }
     }
+    data_ = data_ || data.find_first_not_of(" -") != std::string_view::npos;
     remainder_ = Remainder97(data, remainder_); // the separators add nothing to the digit string
 }
 
@@ -73,6 +74,8 @@ CheckResult ReferenceChecker::Result() const {
         result.verdict = faultVerdict_;
         result.position = faultPosition_;
         result.character = faultCharacter_;
+    } else if (controlDigits_ == 2 && !data_) {
+        result.verdict = CheckVerdict::NoData;
     } else if (controlDigits_ == 2) {
         const std::array<char, 2> expected = ControlDigits(remainder_);
         result.control.assign(control_, 2);

@@ -8,9 +8,11 @@
 //     because a check must not call a corrupted reference valid;
 //   - the first two characters that are not separators are the control number and must be
 //     digits; the rest is the data;
+//   - there must be data: control digits with nothing after them ("98", "98-") are invalid,
+//     since a reference of nothing identifies no payment;
 //   - the reference is valid when its control number is exactly ControlNumber97 of the data,
-//     so "98" alone (empty data) is valid, and "00", "01" and "99" never are, even where the
-//     bare remainder rule of ISO 7064 would accept them.
+//     so "00", "01" and "99" never are, even where the bare remainder rule of ISO 7064 would
+//     accept them.
 // The first fault in reading order is reported. Positions count bytes of the text as written,
 // separators included, from 1.
 #pragma once
@@ -27,6 +29,7 @@ enum class CheckVerdict {
     TooShort,         // the text ends before two characters other than separators
     ControlNotDigit,  // a letter stands where a control digit belongs
     ForeignCharacter, // a byte that is neither a digit, a letter nor a separator
+    NoData,           // the control number is all there is
     WrongControl,     // well formed, but the control number is not the one the data calls for
 };
 
@@ -75,6 +78,7 @@ private:
     char faultCharacter_ = '\0';
     char control_[2] = {};          // the control digits read so far
     std::size_t controlDigits_ = 0; // how many (at most two)
+    bool data_ = false;             // a digit or a letter has come after the control number
     std::uint32_t remainder_ = 0;   // of the digit string of the data so far, modulo 97
 };
 

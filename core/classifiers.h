@@ -1,6 +1,7 @@
 // The five budget classifier codes of a payment and the 18-digit classifier string made of them.
 // One definition, read by the window and by the command-line tool alike, so that both clean a
-// code and join the codes in exactly the same way.
+// code and join the codes in exactly the same way. The codes are, in order, the budget user (BK),
+// the economic account (EK), the source of finance (PEK), the source (IZ) and the function (FUN).
 #pragma once
 
 #include <array>
@@ -12,19 +13,19 @@ namespace subr {
 struct ClassifierField {
     enum class Fill { Left, Right };
 
-    std::string_view name; // the window's field that holds the code
-    int width;             // digits in the classifier string
-    Fill fill;             // the side on which a short code is filled with '0'
+    int width; // digits in the classifier string
+    Fill fill; // the side on which a short code is filled with '0'
 };
 
-// The fields in the order in which they are joined. `eek` alone is filled on the right (and so
-// cut to its first six digits); the others are filled on the left and cut to their last digits.
+// The codes BK, EK, PEK, IZ and FUN in the order in which they are joined. EK alone is filled on
+// the right (and so cut to its first six digits); the others are filled on the left and cut to
+// their last digits.
 inline constexpr std::array<ClassifierField, 5> kClassifierFields = {{
-    {"ebk", 5, ClassifierField::Fill::Left},
-    {"eek", 6, ClassifierField::Fill::Right},
-    {"epek", 2, ClassifierField::Fill::Left},
-    {"Eiz", 2, ClassifierField::Fill::Left},
-    {"efun", 3, ClassifierField::Fill::Left},
+    {5, ClassifierField::Fill::Left},  // BK
+    {6, ClassifierField::Fill::Right}, // EK
+    {2, ClassifierField::Fill::Left},  // PEK
+    {2, ClassifierField::Fill::Left},  // IZ
+    {3, ClassifierField::Fill::Left},  // FUN
 }};
 
 // Length of the classifier string: the widths added up.

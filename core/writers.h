@@ -30,6 +30,9 @@ template <class Append> void DescribeCheckTo(const CheckResult& result, Append&&
     case CheckVerdict::TooShort:
         append("invalid: too short");
         return;
+    case CheckVerdict::NoData:
+        append("invalid: no data after the control number");
+        return;
     case CheckVerdict::ControlNotDigit:
     case CheckVerdict::ForeignCharacter: {
         // A byte that is not printable ASCII, or a quote, is shown by its hexadecimal code:

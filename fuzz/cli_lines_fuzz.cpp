@@ -2,7 +2,8 @@
 // memory into a file in memory, with read and write buffers from tiny (every line in pieces,
 // every write a flush) to large (whole blocks of lines). The output is then held against the
 // core line by line: one output line per input line, and for each exactly what the core says
-// for that line.
+// for that line. The input is read as text first (a byte-order mark skipped, UTF-16 with a mark
+// decoded), which AsText models plainly.
 //
 // The first byte picks the mode and the buffer sizes, the second tunes them, the rest is the
 // input.
@@ -64,6 +65,63 @@ std::vector<std::string_view> OutputLines(std::string_view output) {
     return lines;
 }
 
+void AppendUtf8(std::string& text, std::uint32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+        text += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+        text += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
+                 static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+}
+
+// The input as the tool must read it, written plainly apart from the tool's own reader: a UTF-8
+// mark dropped; UTF-16 with a mark as the text it holds, each half character (a lone surrogate,
+// an odd last byte) as U+FFFD; anything else as it is.
+std::string AsText(std::string_view input) {
+    if (input.starts_with("\xEF\xBB\xBF")) {
+        return std::string(input.substr(3));
+    }
+    const bool little = input.starts_with("\xFF\xFE");
+    if (!little && !input.starts_with("\xFE\xFF")) {
+        return std::string(input);
+    }
+    std::vector<std::uint32_t> units;
+    for (std::size_t i = 2; i + 1 < input.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(input[i]);
+        const auto b = static_cast<unsigned char>(input[i + 1]);
+        units.push_back(little ? (b << 8 | a) : (a << 8 | b));
+    }
+    const auto high = [](std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto low = [](std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::string text;
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        if (high(units[k]) && k + 1 < units.size() && low(units[k + 1])) {
+            AppendUtf8(text, 0x10000 + ((units[k] - 0xD800) << 10) + (units[k + 1] - 0xDC00));
+            ++k;
+        } else {
+            AppendUtf8(text, high(units[k]) || low(units[k]) ? 0xFFFD : units[k]);
+        }
+    }
+    if (input.size() % 2 == 1) {
+        AppendUtf8(text, 0xFFFD);
+    }
+    return text;
+}
+
+bool IsBlankOnly(std::string_view line) {
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) >= 33) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -82,7 +140,7 @@ bool ValidByTheRule(std::string_view reference) {
         return false;
     }
     const std::string data = kept.substr(2);
-    if (subr::LettersAndDigits(data).size() != data.size()) {
+    if (data.empty() || subr::LettersAndDigits(data).size() != data.size()) {
         return false;
     }
     return subr::ControlNumber97(data) == kept.substr(0, 2);
@@ -131,7 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     POZMOD_CHECK(flushed);
 
     const std::string written = out.Contents();
-    const std::vector<std::string_view> lines = InputLines(input);
+    const std::string text = AsText(input);
+    const std::vector<std::string_view> lines = InputLines(text);
     const std::vector<std::string_view> answers = OutputLines(written);
     POZMOD_CHECK(answers.size() == lines.size());
 
@@ -142,8 +201,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const std::string_view answer = answers[i];
         if (mode == cli::Mode::Ordinary) {
             const std::string cleaned = subr::LettersAndDigits(line);
-            POZMOD_CHECK(answer == subr::ControlNumber97(cleaned) + cleaned);
-            POZMOD_CHECK(subr::CheckReference(answer).valid());
+            if (cleaned.empty()) { // no reference of nothing; a blank line is no fault
+                POZMOD_CHECK(answer.empty());
+                if (!IsBlankOnly(line)) {
+                    messages += "pozmod-cli: line " + std::to_string(i + 1) +
+                                ": no letter or digit to make a reference of\n";
+                    invalid = true;
+                }
+            } else {
+                POZMOD_CHECK(answer == subr::ControlNumber97(cleaned) + cleaned);
+                POZMOD_CHECK(subr::CheckReference(answer).valid());
+            }
         } else if (mode == cli::Mode::Check) {
             const subr::CheckResult checked = subr::CheckReference(line);
             POZMOD_CHECK(answer == subr::DescribeCheck(checked));

@@ -3,10 +3,19 @@
 #include "classifiers.h"
 #include "subr.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 TFpozmod* Fpozmod = nullptr;
+
+namespace {
+
+// The window's fields that hold the classifier codes, in the order of the core's table.
+constexpr std::array<std::string_view, subr::kClassifierFields.size()> kClassifierFieldNames = {
+    "ebk", "eek", "epek", "Eiz", "efun"};
+
+} // namespace
 
 TFpozmod::TFpozmod(forms::TApplication& application) : TForm(application, TFPOZMOD()) {
     Label1 = Find<forms::TLabel>("Label1");
@@ -32,7 +41,7 @@ TFpozmod::TFpozmod(forms::TApplication& application) : TForm(application, TFPOZM
     StaticText9 = Find<forms::TStaticText>("StaticText9");
     StaticText10 = Find<forms::TStaticText>("StaticText10");
     for (std::size_t i = 0; i < classifierFields_.size(); ++i) {
-        classifierFields_[i] = Find<forms::TEdit>(std::string(subr::kClassifierFields[i].name));
+        classifierFields_[i] = Find<forms::TEdit>(std::string(kClassifierFieldNames[i]));
     }
 
     const auto notify = [this](void (TFpozmod::*handler)(forms::TObject*)) {

@@ -55,7 +55,7 @@ private:
     // result back into it.
     void NormaliseClassifier(forms::TEdit& field);
 
-    // The classifier fields in the order of the core's table, looked up by the names it gives.
+    // The classifier fields in the order of the core's table.
     std::array<forms::TEdit*, subr::kClassifierFields.size()> classifierFields_{};
 };
 

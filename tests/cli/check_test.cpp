@@ -1,7 +1,5 @@
 #include "check.h"
 
-#include "subr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,12 +19,10 @@ TEST(CheckReference, GivesTheVerdictAndItsReasonInPlainEnglish) {
         {"11ab12c", CheckVerdict::Valid, "valid"}, // lower case counts as upper
         {"20 123-45", CheckVerdict::Valid, "valid"},
         {" 2-0 12345 ", CheckVerdict::Valid, "valid"}, // separators also inside the control number
-        {"98", CheckVerdict::Valid, "valid"},          // the reference of empty data
-        {"98-", CheckVerdict::Valid, "valid"},
-        {"980", CheckVerdict::Valid, "valid"},  // leading zeros of the data do not count
-        {"0232", CheckVerdict::Valid, "valid"}, // control 02, with its zero
-        {"9765", CheckVerdict::Valid, "valid"}, // control 97
-        {"9897", CheckVerdict::Valid, "valid"}, // control 98 for data that is a multiple of 97
+        {"980", CheckVerdict::Valid, "valid"},         // leading zeros of the data do not count
+        {"0232", CheckVerdict::Valid, "valid"},        // control 02, with its zero
+        {"9765", CheckVerdict::Valid, "valid"},        // control 97
+        {"9897", CheckVerdict::Valid, "valid"},        // control 98 for data that is a multiple of 97
         {"68A", CheckVerdict::Valid, "valid"},
         {"2112345", CheckVerdict::WrongControl, "invalid: wrong control number 21, expected 20"},
         {"0112345", CheckVerdict::WrongControl, "invalid: wrong control number 01, expected 20"},
@@ -34,7 +30,11 @@ TEST(CheckReference, GivesTheVerdictAndItsReasonInPlainEnglish) {
         {"9932", CheckVerdict::WrongControl, "invalid: wrong control number 99, expected 02"},
         {"0065", CheckVerdict::WrongControl, "invalid: wrong control number 00, expected 97"},
         {"0197", CheckVerdict::WrongControl, "invalid: wrong control number 01, expected 98"},
-        {"01", CheckVerdict::WrongControl, "invalid: wrong control number 01, expected 98"},
+        {"01", CheckVerdict::NoData, "invalid: no data after the control number"},
+        // Control digits alone identify no payment, although 98 is the control number of nothing.
+        {"98", CheckVerdict::NoData, "invalid: no data after the control number"},
+        {" 9-8 -", CheckVerdict::NoData, "invalid: no data after the control number"},
+        {"21", CheckVerdict::NoData, "invalid: no data after the control number"},
         {"", CheckVerdict::TooShort, "invalid: too short"},
         {"7", CheckVerdict::TooShort, "invalid: too short"},
         {" - 7 -", CheckVerdict::TooShort, "invalid: too short"},
@@ -71,7 +71,7 @@ TEST(CheckReference, GivesTheVerdictAndItsReasonInPlainEnglish) {
 TEST(CheckReference, ReportsTheWrittenAndTheExpectedControlNumber) {
     const subr::CheckResult wrong = subr::CheckReference("2 1-ab12c");
     EXPECT_EQ(wrong.control, "21");
-    EXPECT_EQ(wrong.expected, subr::ControlNumber97("AB12C"));
+    EXPECT_EQ(wrong.expected, "11");
     const subr::CheckResult foreign = subr::CheckReference("11ab+12c");
     EXPECT_EQ(foreign.position, 5U);
     EXPECT_EQ(foreign.character, '+');
@@ -80,22 +80,26 @@ TEST(CheckReference, ReportsTheWrittenAndTheExpectedControlNumber) {
 // Guards against a fault at the seams of chunked arithmetic: each piece's remainder must be
 // shifted by the length of the pieces after it, a letter counting two digits.
 TEST(ControlNumberBuilder, EqualsControlNumber97OfThePiecesJoined) {
-    const std::string texts[] = {
-        "",
-        "32",
-        "ab-12 c",
-        std::string(1000, '9') + "A",
-        std::string("zZ") + std::string(97, '0') + "x/\xC4 1",
-        std::string(3000, 'q') + "0123456789",
+    // The control numbers were worked out apart from this code, with big-number arithmetic.
+    const struct {
+        std::string text;
+        std::string control;
+    } cases[] = {
+        {"", "98"},
+        {"32", "02"},
+        {"ab-12 c", "11"},
+        {std::string(1000, '9') + "A", "34"},
+        {std::string("zZ") + std::string(97, '0') + "x/\xC4 1", "78"},
+        {std::string(3000, 'q') + "0123456789", "20"},
     };
-    for (const std::string& text : texts) {
+    for (const auto& c : cases) {
         for (const std::size_t size : {1, 2, 5, 96, 97, 4096}) {
-            SCOPED_TRACE(text.substr(0, 20) + " in pieces of " + std::to_string(size));
+            SCOPED_TRACE(c.text.substr(0, 20) + " in pieces of " + std::to_string(size));
             subr::ControlNumberBuilder builder;
-            for (std::size_t at = 0; at < text.size(); at += size) {
-                builder.Feed(std::string_view(text).substr(at, size));
+            for (std::size_t at = 0; at < c.text.size(); at += size) {
+                builder.Feed(std::string_view(c.text).substr(at, size));
             }
-            EXPECT_EQ(builder.Control(), subr::ControlNumber97(text));
+            EXPECT_EQ(builder.Control(), c.control);
         }
     }
 }
@@ -109,7 +113,7 @@ TEST(ReferenceChecker, GivesTheSameResultWhateverThePiecesAre) {
         "98",
         std::string("2012 345-67zz9") + std::string(300, '7') + "Q",
         std::string("4") + std::string(200, '-') + "0" + std::string(1000, 'x') + "12/",
-        subr::ControlNumber97(std::string(500, 'Z') + "0123456789") + std::string(500, 'z') + "01234-56789",
+        "92" + std::string(500, 'z') + "01234-56789", // 92 worked out apart from this code
     };
     for (const std::string& reference : references) {
         const subr::CheckResult whole = subr::CheckReference(reference);

@@ -1,7 +1,5 @@
 #include "classifiers.h"
 
-#include "subr.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,18 +11,18 @@ using subr::kClassifierFields;
 
 TEST(ClassifierFields, AreTheFiveCodesInJoiningOrderWithTheirWidthsAndFillSides) {
     struct {
-        std::string_view name;
         int width;
         ClassifierField::Fill fill;
     } expected[] = {
-        {"ebk", 5, ClassifierField::Fill::Left},  {"eek", 6, ClassifierField::Fill::Right},
-        {"epek", 2, ClassifierField::Fill::Left}, {"Eiz", 2, ClassifierField::Fill::Left},
-        {"efun", 3, ClassifierField::Fill::Left},
+        {5, ClassifierField::Fill::Left},  // BK
+        {6, ClassifierField::Fill::Right}, // EK
+        {2, ClassifierField::Fill::Left},  // PEK
+        {2, ClassifierField::Fill::Left},  // IZ
+        {3, ClassifierField::Fill::Left},  // FUN
     };
     ASSERT_EQ(kClassifierFields.size(), std::size(expected));
     for (std::size_t i = 0; i < kClassifierFields.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(kClassifierFields[i].name, expected[i].name);
         EXPECT_EQ(kClassifierFields[i].width, expected[i].width);
         EXPECT_EQ(kClassifierFields[i].fill, expected[i].fill);
     }
@@ -58,28 +56,27 @@ TEST(NormaliseClassifier, KeepsTheDigitsAndFillsOrCutsThemOnTheFieldsSide) {
         {epek, "ab", "00"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.field.name) + " '" + std::string(c.text) + "'");
+        SCOPED_TRACE("width " + std::to_string(c.field.width) + " '" + std::string(c.text) + "'");
         EXPECT_EQ(subr::NormaliseClassifier(c.field, c.text), c.expected);
     }
 }
 
 TEST(ClassifierReference, IsTheControlNumberFollowedByTheEighteenDigitString) {
+    // The control numbers were worked out apart from this code, with big-number arithmetic.
     struct {
         std::array<std::string_view, 5> texts;
         std::string string;
+        std::string reference;
     } cases[] = {
-        {{"1", "4231", "1", "1", "1"}, "000014231000101001"},
-        {{"", "", "", "", ""}, "000000000000000000"},
-        {{"123456", "1234567", "a5", "1 2", "7"}, "234561234560512007"},
+        {{"1", "4231", "1", "1", "1"}, "000014231000101001", "69000014231000101001"},
+        {{"", "", "", "", ""}, "000000000000000000", "98000000000000000000"},
+        {{"123456", "1234567", "a5", "1 2", "7"}, "234561234560512007", "83234561234560512007"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.string);
         EXPECT_EQ(subr::ClassifierString(c.texts), c.string);
-        EXPECT_EQ(subr::ClassifierReference(c.texts), subr::ControlNumber97(c.string) + c.string);
+        EXPECT_EQ(subr::ClassifierReference(c.texts), c.reference);
     }
-    // The worked examples of the window, with their control numbers.
-    EXPECT_EQ(subr::ClassifierReference({"1", "4231", "1", "1", "1"}), "69000014231000101001");
-    EXPECT_EQ(subr::ClassifierReference({"", "", "", "", ""}), "98000000000000000000");
 }
 
 } // namespace

@@ -66,9 +66,10 @@ Streamed RunOver(cli::Mode mode, const std::string& input, std::size_t bufferSiz
     return s;
 }
 
+// Empty for a line without a letter or digit: no reference of nothing.
 std::string OrdinaryReference(std::string_view line) {
     const std::string cleaned = subr::LettersAndDigits(line);
-    return subr::ControlNumber97(cleaned) + cleaned;
+    return cleaned.empty() ? std::string() : subr::ControlNumber97(cleaned) + cleaned;
 }
 
 // Lines longer than the read buffer are handed over in pieces; the results must not depend on
@@ -76,12 +77,14 @@ std::string OrdinaryReference(std::string_view line) {
 TEST(RunStream, GivesTheSameLinesWhateverTheBufferSize) {
     const std::string longData = std::string(700, '7') + "ab-" + std::string(300, 'Z') + "9";
     const std::string longReference = OrdinaryReference(longData);
-    const std::string input =
-        "ab-12 c\r\n" + longData + "\r\n\r\n12345\n" + longData + "\n" + longReference + "\r\n" + "x";
+    const std::string longBlank(1500, ' ');
+    const std::string longDashes(1500, '-');
+    const std::string input = "ab-12 c\r\n" + longData + "\r\n\r\n12345\n" + longData + "\n" + longBlank +
+                              "\n" + longDashes + "\n" + longReference + "\r\n" + "x";
     std::string ordinary;
     std::string checked;
     for (const std::string& line : {std::string("ab-12 c"), longData, std::string(), std::string("12345"),
-                                    longData, longReference, std::string("x")}) {
+                                    longData, longBlank, longDashes, longReference, std::string("x")}) {
         ordinary += OrdinaryReference(line) + "\n";
         checked += subr::DescribeCheck(subr::CheckReference(line)) + "\n";
     }
@@ -89,7 +92,8 @@ TEST(RunStream, GivesTheSameLinesWhateverTheBufferSize) {
         SCOPED_TRACE(size);
         const Streamed o = RunOver(cli::Mode::Ordinary, input, size);
         EXPECT_EQ(o.out, ordinary);
-        EXPECT_FALSE(o.result.invalid);
+        EXPECT_TRUE(o.result.invalid); // the line of dashes, however it was read
+        EXPECT_FALSE(RunOver(cli::Mode::Ordinary, longBlank + "\n" + longBlank, size).result.invalid);
         const Streamed c = RunOver(cli::Mode::Check, input, size);
         EXPECT_EQ(c.out, checked);
         EXPECT_TRUE(c.result.invalid);

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,7 @@ void Check(bool ok, const char* what) {
     }
 }
 
-pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
+pid_t Start(const std::vector<std::string>& args, int in, int out, int err, std::size_t memoryLimit) {
     std::vector<char*> argv;
     for (const std::string& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -28,6 +29,12 @@ pid_t Start(const std::vector<std::string>& args, int in, int out, int err) {
     if (pid == 0) {
         // An ignored signal stays ignored across exec; a shell would not pass that on.
         std::signal(SIGPIPE, SIG_DFL);
+        if (memoryLimit != 0) {
+            const rlimit limit{memoryLimit, memoryLimit};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) {
+                _exit(125);
+            }
+        }
         if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
             _exit(126);
         }
@@ -41,7 +48,8 @@ int ExitStatus(int waitStatus) {
     return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
 }
 
-Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in) {
+Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in,
+           std::size_t memoryLimit) {
     // A child that stops reading must give this process EPIPE, not kill it.
     std::signal(SIGPIPE, SIG_IGN);
     int inPipe[2];
@@ -56,8 +64,9 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
         outPipe[0] = -1;
     }
 
-    const pid_t pid =
-        Start(args, directory >= 0 ? directory : inPipe[0], devFull >= 0 ? devFull : outPipe[1], errPipe[1]);
+    const int childOut = devFull >= 0 ? devFull : outPipe[1];
+    const pid_t pid = Start(args, directory >= 0 ? directory : inPipe[0], childOut,
+                            out == Stdout::WithStderr ? childOut : errPipe[1], memoryLimit);
     close(inPipe[0]);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -112,6 +121,81 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     }
     int status = 0;
     Check(waitpid(pid, &status, 0) == pid, "waitpid");
+    result.status = ExitStatus(status);
+    return result;
+}
+
+bool CanLimitMemory() {
+    return true;
+}
+
+struct Conversation::Child {
+    pid_t pid = -1;
+    int in = -1;
+    int out = -1;
+    std::string pending; // read beyond the last answer
+};
+
+Conversation::Conversation(const std::vector<std::string>& args) : child_(std::make_unique<Child>()) {
+    std::signal(SIGPIPE, SIG_IGN);
+    int inPipe[2];
+    int outPipe[2];
+    Check(pipe2(inPipe, O_CLOEXEC) == 0 && pipe2(outPipe, O_CLOEXEC) == 0, "pipe2");
+    child_->pid = Start(args, inPipe[0], outPipe[1], STDERR_FILENO);
+    close(inPipe[0]);
+    close(outPipe[1]);
+    child_->in = inPipe[1];
+    child_->out = outPipe[0];
+}
+
+Conversation::~Conversation() {
+    if (child_->pid > 0) {
+        kill(child_->pid, SIGKILL);
+        Finish();
+    }
+}
+
+std::optional<std::string> Conversation::Ask(const std::string& line, int timeoutMs) {
+    Check(write(child_->in, line.data(), line.size()) == static_cast<ssize_t>(line.size()), "write");
+    std::string& pending = child_->pending;
+    char buffer[4096];
+    while (pending.find('\n') == std::string::npos) {
+        pollfd fd{child_->out, POLLIN, 0};
+        const int ready = poll(&fd, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return std::nullopt;
+        }
+        const ssize_t n = read(child_->out, buffer, sizeof buffer);
+        if (n <= 0) {
+            return std::nullopt;
+        }
+        pending.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t nl = pending.find('\n');
+    std::string answer = pending.substr(0, nl);
+    pending.erase(0, nl + 1);
+    return answer;
+}
+
+Result Conversation::Finish() {
+    Result result;
+    if (child_->pid < 0) {
+        return result;
+    }
+    close(child_->in);
+    result.out = child_->pending;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(child_->out, buffer, sizeof buffer)) > 0) {
+        result.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(child_->out);
+    int status = 0;
+    Check(waitpid(child_->pid, &status, 0) == child_->pid, "waitpid");
+    child_->pid = -1;
     result.status = ExitStatus(status);
     return result;
 }

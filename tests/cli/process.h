@@ -2,6 +2,9 @@
 // tests that drive the real pozmod-cli binary.
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -12,6 +15,7 @@ enum class Stdout {
     Capture,    // a pipe that is read to the end
     DevFull,    // /dev/full: every write fails with ENOSPC
     ClosedPipe, // a pipe whose reading end is already closed: writes fail with EPIPE
+    WithStderr, // one pipe for standard output and error, as `2>&1`: Result::out holds both
 };
 
 enum class Stdin {
@@ -25,13 +29,39 @@ struct Result {
     std::string err; // standard error
 };
 
+// With `memoryLimit` (bytes, 0 for none) the child's memory is capped, so that a large enough
+// input makes it run out for real.
 Result Run(const std::vector<std::string>& args, const std::string& input = {}, Stdout out = Stdout::Capture,
-           Stdin in = Stdin::Bytes);
+           Stdin in = Stdin::Bytes, std::size_t memoryLimit = 0);
+
+// False where a memory limit is not enforced (Wine ignores a job's memory limit).
+bool CanLimitMemory();
+
+// A child that is talked to a line at a time through pipes, as a program that sends a request
+// and waits for the answer before it sends the next.
+class Conversation {
+public:
+    explicit Conversation(const std::vector<std::string>& args);
+    ~Conversation();
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+
+    // Writes `line` and waits up to `timeoutMs` for the next line of standard output; the line
+    // without its '\n', or nullopt when none came in time.
+    std::optional<std::string> Ask(const std::string& line, int timeoutMs);
+
+    // Closes the child's input, reads what it writes until it ends, and gives its exit status.
+    Result Finish();
+
+private:
+    struct Child;
+    std::unique_ptr<Child> child_;
+};
 
 // Starts `args` (args[0] is the program) with the given descriptors as its standard input,
 // output and error. The program gets SIGPIPE at its default action, as from a shell, so one that
-// does not guard against it dies instead of reporting the closed pipe.
-pid_t Start(const std::vector<std::string>& args, int in, int out, int err);
+// does not guard against it dies instead of reporting the closed pipe. `memoryLimit` as for Run.
+pid_t Start(const std::vector<std::string>& args, int in, int out, int err, std::size_t memoryLimit = 0);
 
 // The exit status of a child from its wait status: 128 + signal number if it was killed.
 int ExitStatus(int waitStatus);

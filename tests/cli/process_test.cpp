@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,9 +24,9 @@ using testing_process::Stdout;
 const std::string kHint = "Try 'pozmod-cli --help' for more information.\n";
 
 Result Cli(std::vector<std::string> args, const std::string& input = {}, Stdout out = Stdout::Capture,
-           Stdin in = Stdin::Bytes) {
+           Stdin in = Stdin::Bytes, std::size_t memoryLimit = 0) {
     args.insert(args.begin(), POZMOD_CLI);
-    return testing_process::Run(args, input, out, in);
+    return testing_process::Run(args, input, out, in, memoryLimit);
 }
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -33,18 +38,25 @@ std::string Joined(const std::vector<std::string>& args) {
 }
 
 TEST(PozmodCli, ComputesAndChecksTheOperands) {
+    const std::string noData = ": no letter or digit to make a reference of\n";
     struct {
         std::vector<std::string> args;
         std::string out;
         int status;
+        std::string err = {};
     } cases[] = {
         {{"ab-12 c", "12345"}, "11AB12C\n2012345\n", 0},
-        {{""}, "98\n", 0},
-        {{"32", "65", "97"}, "0232\n9765\n9897\n", 0}, // control numbers 02, 97 and 98
+        {{"32", "65", "97", "0"}, "0232\n9765\n9897\n980\n", 0}, // control numbers 02, 97 and 98
         {{"--", "-12-34"}, "821234\n", 0},
+        // A missing invoice number must not become a reference: an empty line, named, status 1.
+        {{"--", "12345", "", "---", "\xC4\x8D\xC4\x91\xC5\xBE", " "}, // "čđž"
+         "2012345\n\n\n\n\n",
+         1,
+         "pozmod-cli: argument 2" + noData + "pozmod-cli: argument 3" + noData + "pozmod-cli: argument 4" +
+             noData + "pozmod-cli: argument 5" + noData},
         {{"--classifiers", "1", "4231", "1", "1", "1"}, "69000014231000101001\n", 0},
-        {{"--classifiers", "", "", "", "", ""}, "98000000000000000000\n", 0},
-        {{"--check", "2012345", "11ab-12c", "98"}, "valid\nvalid\nvalid\n", 0},
+        {{"--classifiers", "", "", "", "", ""}, "98000000000000000000\n", 0}, // codes keep their zeros
+        {{"--check", "2012345", "11ab-12c", "980"}, "valid\nvalid\nvalid\n", 0},
         {{"--check", "2012345", "2112345", "20123/45", "7", "A1"},
          "valid\n"
          "invalid: wrong control number 21, expected 20\n"
@@ -52,13 +64,16 @@ TEST(PozmodCli, ComputesAndChecksTheOperands) {
          "invalid: too short\n"
          "invalid: character 'A' at position 1 cannot stand in the control number\n",
          1},
-        {{"--check", "01"}, "invalid: wrong control number 01, expected 98\n", 1},
+        {{"--check", "98", "01", "98 -"},
+         "invalid: no data after the control number\ninvalid: no data after the control number\n"
+         "invalid: no data after the control number\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
         const Result r = Cli(c.args);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);
     }
 }
@@ -69,14 +84,23 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
         std::string input;
         std::string out;
         int status;
+        std::string err = {};
     } cases[] = {
-        {{}, "ab-12 c\n\n12345\n", "11AB12C\n98\n2012345\n", 0},
-        {{}, "ab-12 c\r\n\r\n12345\r\n", "11AB12C\n98\n2012345\n", 0}, // CRLF
-        {{}, "12345", "2012345\n", 0},                                 // no final line end
+        // A line of blanks stays an empty line, without a message: files often end with one.
+        {{}, "ab-12 c\n\n \t\n12345\n", "11AB12C\n\n\n2012345\n", 0},
+        {{}, "ab-12 c\r\n\r\n12345\r\n", "11AB12C\n\n2012345\n", 0}, // CRLF
+        // Any other line without a letter or digit is named: it would be a reference of nothing.
+        {{},
+         "12345\n---\n\xC4\x8D\xC4\x91\xC5\xBE\r\nab-12 c\n", // "čđž"
+         "2012345\n\n\n11AB12C\n",
+         1,
+         "pozmod-cli: line 2: no letter or digit to make a reference of\n"
+         "pozmod-cli: line 3: no letter or digit to make a reference of\n"},
+        {{}, "12345", "2012345\n", 0}, // no final line end
         {{}, "12345\r", "2012345\n", 0},
         {{}, "", "", 0},
         {{"--check"},
-         "2012345\r\n2112345\n\n98",
+         "2012345\r\n2112345\n\n980",
          "valid\ninvalid: wrong control number 21, expected 20\n"
          "invalid: too short\nvalid\n",
          1},
@@ -85,6 +109,7 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
          "20\t12345\n",
          "invalid: character 0x09 at position 3 cannot stand in a reference\n",
          1},
+        {{"--check"}, "98\n", "invalid: no data after the control number\n", 1},
         {{"--classifiers"},
          "1;4231;1;1;1\r\n1\t4231\t1\t1\t1\n;;;;\n\t;\t;\n",
          "69000014231000101001\n69000014231000101001\n98000000000000000000\n98000000000000000000\n",
@@ -94,7 +119,7 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
         SCOPED_TRACE(Joined(c.args) + "< '" + c.input + "'");
         const Result r = Cli(c.args, c.input);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);
     }
 }
@@ -106,6 +131,220 @@ TEST(PozmodCli, NamesAMalformedClassifierLineAndKeepsTheOutputAligned) {
                      "pozmod-cli: line 3: expected 5 classifier codes separated by ';' or a tab, found 1\n"
                      "pozmod-cli: line 5: expected 5 classifier codes separated by ';' or a tab, found 6\n");
     EXPECT_EQ(r.status, 1);
+}
+
+// A byte-order mark and UTF-16 with a mark, as Windows tools write text files: Notepad puts a
+// UTF-8 mark in front, PowerShell 5's '>' writes UTF-16 LE with a mark and CRLF line ends.
+std::string Utf16(std::u16string_view text, bool bigEndian = false) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char hi = static_cast<char>(unit >> 8);
+        const char lo = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return bytes;
+}
+
+TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
+    const std::string noData = ": no letter or digit to make a reference of\n";
+    struct {
+        std::string what;
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        int status;
+        std::string err = {};
+    } cases[] = {
+        {"UTF-16 LE, as PowerShell 5 writes it", {}, Utf16(u"ab-12 c\r\n12345\r\n"), "11AB12C\n2012345\n", 0},
+        {"UTF-16 BE", {}, Utf16(u"ab-12 c\r\n12345\r\n", true), "11AB12C\n2012345\n", 0},
+        {"UTF-16 LE, checked", {"--check"}, Utf16(u"2012345\r\n20 123-45\r\n"), "valid\nvalid\n", 0},
+        {"UTF-16 LE, classifiers",
+         {"--classifiers"},
+         Utf16(u"1;4231;1;1;1\r\n"),
+         "69000014231000101001\n",
+         0},
+        {"UTF-16 LE without a last line end", {}, Utf16(u"12345"), "2012345\n", 0},
+        {"UTF-16 LE, a line of letters outside A-Z",
+         {},
+         Utf16(u"12345\r\n\u010D\u0111\u017E\r\n"),
+         "2012345\n\n",
+         1,
+         "pozmod-cli: line 2" + noData},
+        // Read as the UTF-8 it becomes, so a check names the same byte as in a UTF-8 file.
+        {"UTF-16 LE, a letter outside A-Z checked",
+         {"--check"},
+         Utf16(u"20 12\u010D\n"),
+         "invalid: character 0xC4 at position 6 cannot stand in a reference\n",
+         1},
+        {"UTF-16 LE, a character beyond the first plane",
+         {"--check"},
+         Utf16(u"20\U0001F60012345\n"),
+         "invalid: character 0xF0 at position 3 cannot stand in a reference\n",
+         1},
+        {"UTF-16 LE, half a surrogate pair",
+         {"--check"},
+         Utf16(u"2012345") + std::string("\x00\xD8", 2) + Utf16(u"\n").substr(2),
+         "invalid: character 0xEF at position 8 cannot stand in a reference\n",
+         1},
+        {"UTF-16 LE, an odd byte at the end",
+         {"--check"},
+         Utf16(u"2012345") + "7",
+         "invalid: character 0xEF at position 8 cannot stand in a reference\n",
+         1},
+        {"UTF-16, a mark alone", {}, Utf16(u""), "", 0},
+        {"UTF-8 with a mark, as Notepad saves it",
+         {},
+         "\xEF\xBB\xBF"
+         "ab-12 c\r\n",
+         "11AB12C\n",
+         0},
+        {"UTF-8 with a mark, checked",
+         {"--check"},
+         "\xEF\xBB\xBF"
+         "2012345\r\n",
+         "valid\n",
+         0},
+        {"UTF-8 with a mark, classifiers",
+         {"--classifiers"},
+         "\xEF\xBB\xBF"
+         "1;4231;1;1;1\n",
+         "69000014231000101001\n",
+         0},
+        {"UTF-8, a mark alone", {}, "\xEF\xBB\xBF", "", 0},
+        // Only a whole mark at the very start is one.
+        {"half a UTF-8 mark",
+         {"--check"},
+         "\xEF\xBB"
+         "2012345\n",
+         "invalid: character 0xEF at position 1 cannot stand in a reference\n",
+         1},
+        {"a UTF-8 mark further on",
+         {"--check"},
+         "2012345\n\xEF\xBB\xBF"
+         "2012345\n",
+         "valid\ninvalid: character 0xEF at position 1 cannot stand in a reference\n",
+         1},
+        {"a byte that starts a UTF-16 mark alone",
+         {"--check"},
+         "\xFF"
+         "2012345\n",
+         "invalid: character 0xFF at position 1 cannot stand in a reference\n",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result r = Cli(c.args, c.input);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
+// Guards the seams of the conversion: a character split between two reads, a surrogate pair
+// split between two units of conversion. A UTF-16 file answers exactly as its UTF-8 form does.
+TEST(PozmodCli, AnswersAUtf16FileAsItsUtf8Form) {
+    std::u16string text16;
+    std::string text8;
+    for (int i = 0; i < 100000; ++i) {
+        const std::string number = std::to_string(i);
+        const std::u16string number16(number.begin(), number.end());
+        text16 += u"INV-" + number16 + (i % 3 == 0 ? u"\u010D" : u"") + (i % 7 == 0 ? u"\U0001F600" : u"") +
+                  u"\r\n";
+        text8 += "INV-" + number + (i % 3 == 0 ? "\xC4\x8D" : "") + (i % 7 == 0 ? "\xF0\x9F\x98\x80" : "") +
+                 "\r\n";
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--check"}}) {
+        SCOPED_TRACE(Joined(args));
+        const Result utf8 = Cli(args, text8);
+        const Result utf16 = Cli(args, Utf16(text16));
+        EXPECT_EQ(utf16.out, utf8.out);
+        EXPECT_EQ(utf16.status, utf8.status);
+        EXPECT_EQ(utf8.out.substr(0, 12), args.empty() ? "95INV0\n92INV" : "invalid: cha");
+    }
+}
+
+// A person at a terminal, or a program that sends a line and waits for its answer, must get
+// each answer before it sends the next line: output held back until the end would hang both.
+TEST(PozmodCli, AnswersEachLineBeforeTheNextArrives) {
+    struct {
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, std::string>> exchanges;
+    } cases[] = {
+        {{},
+         {{"ab-12 c\n", "11AB12C"}, {"12345\r\n", "2012345"}, {"\n", ""}, {"INV000001\n", "19INV000001"}}},
+        {{"--check"}, {{"2012345\n", "valid"}, {"98\n", "invalid: no data after the control number"}}},
+        {{"--classifiers"}, {{"1;4231;1;1;1\n", "69000014231000101001"}, {"1;2\n", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), POZMOD_CLI);
+        testing_process::Conversation conversation(args);
+        for (const auto& [request, answer] : c.exchanges) {
+            SCOPED_TRACE(request);
+            const std::optional<std::string> got = conversation.Ask(request, 10000);
+            ASSERT_TRUE(got.has_value()) << "no answer within 10 s";
+            EXPECT_EQ(*got, answer);
+        }
+        const Result r = conversation.Finish();
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// Under 2>&1 a message stands right after the answer to the line before it.
+TEST(PozmodCli, KeepsMessagesInOrderWithTheAnswers) {
+    struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string both;
+    } cases[] = {
+        {{},
+         "12345\n---\n12345\n",
+         "2012345\npozmod-cli: line 2: no letter or digit to make a reference of\n\n2012345\n"},
+        {{"--classifiers"},
+         "1;4231;1;1;1\n1;2\n;;;;\n",
+         "69000014231000101001\npozmod-cli: line 2: expected 5 classifier codes separated by ';' or a tab, "
+         "found "
+         "2\n\n98000000000000000000\n"},
+        {{"12345", "-", "12345"},
+         "",
+         "2012345\npozmod-cli: argument 2: no letter or digit to make a reference of\n\n2012345\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args) + "< '" + c.input + "'");
+        const Result r = Cli(c.args, c.input, Stdout::WithStderr);
+        EXPECT_EQ(r.out, c.both);
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+// Arguments are data, even one that names a file; but the user most likely meant the file.
+TEST(PozmodCli, HintsHowToReadAFileThatAnArgumentNames) {
+    const std::string path = ::testing::TempDir() + "invoices.txt";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("12345\n", file);
+    std::fclose(file);
+    const std::string cleaned = subr::LettersAndDigits(path);
+    struct {
+        std::vector<std::string> args;
+        std::string command;
+    } cases[] = {
+        {{path}, "pozmod-cli < '"},
+        {{"--check", path}, "pozmod-cli --check < '"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Joined(c.args));
+        const Result r = Cli(c.args);
+        EXPECT_EQ(r.err, "pozmod-cli: note: '" + path +
+                             "' is taken as text, but it is also the name of a file; " +
+                             "to read the file: " + c.command + path + "'\n");
+        EXPECT_NE(r.out, "");
+    }
+    EXPECT_EQ(Cli({path}).out.substr(2), cleaned + "\n");
+    EXPECT_EQ(Cli({path}).status, 0);
+    std::remove(path.c_str());
+    EXPECT_EQ(Cli({::testing::TempDir()}).err, ""); // a directory is no file to read
 }
 
 // Many lines of every kind, across the seams of the read blocks and of the output buffer.
@@ -122,13 +361,18 @@ TEST(PozmodCli, ComputesWhatTheLibraryComputesForManyLines) {
         }
         input += line + "\n";
         const std::string cleaned = subr::LettersAndDigits(line);
-        expected += subr::ControlNumber97(cleaned) + cleaned + "\n";
+        if (!cleaned.empty()) {
+            expected += subr::ControlNumber97(cleaned) + cleaned;
+            references += subr::ControlNumber97(cleaned) + cleaned + "\n";
+        }
+        expected += "\n"; // no reference of nothing
     }
     const Result computed = Cli({}, input);
     ASSERT_EQ(computed.out, expected);
-    const Result checked = Cli({"--check"}, computed.out);
+    const Result checked = Cli({"--check"}, references);
     EXPECT_EQ(checked.status, 0);
-    EXPECT_EQ(checked.out.size(), 200000 * std::string("valid\n").size());
+    const auto count = static_cast<std::size_t>(std::count(references.begin(), references.end(), '\n'));
+    EXPECT_EQ(checked.out.size(), count * std::string("valid\n").size());
 }
 
 TEST(PozmodCli, HandlesALineLargerThanItsBuffers) {
@@ -149,8 +393,9 @@ TEST(PozmodCli, HandlesALineLargerThanItsBuffers) {
 TEST(PozmodCli, PrintsCompleteHelpAndTheVersion) {
     const Result help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* part : {"Usage:", "--classifiers", "--check", "--help", "--version", "standard input",
-                             "CRLF", "Exit status", "Examples:", "69000014231000101001"}) {
+    for (const char* part :
+         {"Usage:", "--classifiers", "--check", "--help", "--version", "standard input", "CRLF", "UTF-16",
+          "byte-order mark", "Exit status", "Examples:", "69000014231000101001"}) {
         SCOPED_TRACE(part);
         EXPECT_NE(help.out.find(part), std::string::npos);
     }
@@ -197,12 +442,50 @@ TEST(PozmodCli, ReportsWriteErrors) {
          std::string(5'000'000, '7') + "\n",
          Stdout::ClosedPipe,
          "pozmod-cli: write error: Broken pipe\n"},
+        // Invalid lines and a write error: the write error decides the status.
+        {{},
+         "---\n12345\n",
+         Stdout::DevFull,
+         "pozmod-cli: line 1: no letter or digit to make a reference of\n"
+         "pozmod-cli: write error: No space left on device\n"},
+        {{"--classifiers"},
+         "1;2\n",
+         Stdout::DevFull,
+         "pozmod-cli: line 1: expected 5 classifier codes separated by ';' or a tab, found 2\n"
+         "pozmod-cli: write error: No space left on device\n"},
+        {{"--check"}, "98\n", Stdout::DevFull, "pozmod-cli: write error: No space left on device\n"},
+        {{"12345", ""},
+         "",
+         Stdout::ClosedPipe,
+         "pozmod-cli: argument 2: no letter or digit to make a reference of\n"
+         "pozmod-cli: write error: Broken pipe\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args) + (c.out == Stdout::DevFull ? "> /dev/full" : "| closed pipe"));
         const Result r = Cli(c.args, c.input, c.out);
         EXPECT_EQ(r.status, 3);
         EXPECT_EQ(r.err, c.message);
+    }
+}
+
+// A line too long for the memory there is (made real by a limit on the child's memory): a clear
+// message and status 3, the lines before it answered whole, nothing of it written, no abort.
+TEST(PozmodCli, ReportsALineTooLongForTheMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows";
+#endif
+    if (!testing_process::CanLimitMemory()) {
+        GTEST_SKIP() << "no memory limit can be set on the child here";
+    }
+    const std::size_t limit = std::size_t{64} << 20;
+    for (const std::string& last : {std::string("\n"), std::string()}) {
+        SCOPED_TRACE(last.empty() ? "the line has no line end" : "the line has a line end");
+        const std::string input = "12345\nab-12 c\n" + std::string(2 * limit, '7') + last + "12345\n";
+        const Result r = Cli({}, input, Stdout::Capture, Stdin::Bytes, limit);
+        EXPECT_EQ(r.out, "2012345\n11AB12C\n");
+        EXPECT_EQ(r.err,
+                  "pozmod-cli: line 3: out of memory: the line is too long to hold; stopped before it\n");
+        EXPECT_EQ(r.status, 3);
     }
 }
 

@@ -81,7 +81,15 @@ Expected Expect(Mode mode, std::string_view input) {
     for (const std::string_view line : InputLines(input)) {
         ++number;
         if (mode == Mode::Compute) {
-            e.out += Computed(line);
+            const bool blank = std::all_of(line.begin(), line.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 33; });
+            if (!subr::LettersAndDigits(line).empty()) {
+                e.out += Computed(line);
+            } else if (!blank) { // no reference of nothing; a blank line stays empty silently
+                e.err += "pozmod-cli: line " + std::to_string(number) +
+                         ": no letter or digit to make a reference of\n";
+                e.status = 1;
+            }
         } else if (mode == Mode::Check) {
             const subr::CheckResult result = subr::CheckReference(line);
             e.out += subr::DescribeCheck(result);
@@ -212,7 +220,8 @@ TEST(PozmodCliRobustness, KeepsBinaryAndNulBytesInsideTheirLines) {
          "12\0c\r\n"
          "12345\0\r\n"
          "\xc3\xa9\r\r\n"s,
-         "2012345\n98\n11AB12C\n2012345\n98\n", "", 0},
+         "2012345\n\n11AB12C\n2012345\n\n", "pozmod-cli: line 5: no letter or digit to make a reference of\n",
+         1},
         {Mode::Check,
          "2012345\0\n"
          "20\xc3\xa9"

@@ -1,7 +1,8 @@
 // The Windows form of the helper in tests/cli/process.h: runs a program with CreateProcessW, its
 // standard streams on pipes, so that the process tests of pozmod-cli run against the real
 // pozmod-cli.exe. Arguments are given in UTF-8 and reach the child as UTF-16, as a Windows shell
-// passes them. Start() and ExitStatus() are the POSIX helper's alone.
+// passes them. Start() and ExitStatus() are the POSIX helper's alone. A memory limit is that of a
+// job object.
 #include "process.h"
 
 #include <windows.h>
@@ -94,6 +95,17 @@ Pipe MakePipe(bool childReads) {
     return p;
 }
 
+std::wstring CommandLine(const std::vector<std::string>& args) {
+    std::wstring line;
+    for (const std::string& a : args) {
+        if (!line.empty()) {
+            line += L' ';
+        }
+        AppendQuoted(line, Wide(a));
+    }
+    return line;
+}
+
 void ReadAll(HANDLE h, std::string& into) {
     char buffer[65536];
     DWORD n = 0;
@@ -108,7 +120,8 @@ void Check(bool ok, const char* what) {
     CheckWin32(ok, what);
 }
 
-Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in) {
+Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in,
+           std::size_t memoryLimit) {
     if (in == Stdin::Directory) {
         // No Windows shell hands a program a directory as its input (cmd refuses it).
         throw std::logic_error("a directory as standard input is a POSIX case only");
@@ -127,25 +140,35 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     } else if (out == Stdout::ClosedPipe) {
         outPipe.read.Close();
     }
-    std::wstring line;
-    for (const std::string& a : args) {
-        if (!line.empty()) {
-            line += L' ';
-        }
-        AppendQuoted(line, Wide(a));
-    }
+    std::wstring line = CommandLine(args);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = inPipe.read.get();
     startup.hStdOutput = childOut.get() != nullptr ? childOut.get() : outPipe.write.get();
-    startup.hStdError = errPipe.write.get();
+    startup.hStdError = out == Stdout::WithStderr ? outPipe.write.get() : errPipe.write.get();
+    // A memory limit is a job's: the child starts suspended until it is in the job.
+    Handle job;
+    if (memoryLimit != 0) {
+        job = Handle(CreateJobObjectW(nullptr, nullptr));
+        CheckWin32(job.get() != nullptr, "CreateJobObjectW");
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+        limits.ProcessMemoryLimit = memoryLimit;
+        CheckWin32(
+            SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits),
+            "SetInformationJobObject");
+    }
     PROCESS_INFORMATION info{};
-    CheckWin32(
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info),
-        "CreateProcessW");
+    CheckWin32(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                              memoryLimit != 0 ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &info),
+               "CreateProcessW");
     Handle process(info.hProcess);
     Handle thread(info.hThread);
+    if (memoryLimit != 0) {
+        CheckWin32(AssignProcessToJobObject(job.get(), process.get()), "AssignProcessToJobObject");
+        ResumeThread(thread.get());
+    }
     // Only the child holds these ends now, so that each pipe ends when the child is done.
     inPipe.read.Close();
     outPipe.write.Close();
@@ -175,6 +198,103 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     DWORD code = 0;
     CheckWin32(GetExitCodeProcess(process.get(), &code), "GetExitCodeProcess");
     result.status = static_cast<int>(code);
+    return result;
+}
+
+bool CanLimitMemory() {
+    // Wine accepts a job's memory limit but does not enforce it.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr;
+}
+
+struct Conversation::Child {
+    Handle process;
+    Handle in;
+    Handle out;
+    Handle err;
+    std::thread errors;
+    std::string errText;
+    std::string pending; // read beyond the last answer
+};
+
+Conversation::Conversation(const std::vector<std::string>& args) : child_(std::make_unique<Child>()) {
+    Pipe inPipe = MakePipe(true);
+    Pipe outPipe = MakePipe(false);
+    Pipe errPipe = MakePipe(false);
+    std::wstring line = CommandLine(args);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = inPipe.read.get();
+    startup.hStdOutput = outPipe.write.get();
+    startup.hStdError = errPipe.write.get();
+    PROCESS_INFORMATION info{};
+    CheckWin32(
+        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info),
+        "CreateProcessW");
+    child_->process = Handle(info.hProcess);
+    CloseHandle(info.hThread);
+    child_->in = std::move(inPipe.write);
+    child_->out = std::move(outPipe.read);
+    child_->err = std::move(errPipe.read);
+    Child* child = child_.get();
+    child_->errors = std::thread([child] { ReadAll(child->err.get(), child->errText); });
+}
+
+Conversation::~Conversation() {
+    if (child_->process.get() != nullptr) {
+        TerminateProcess(child_->process.get(), 1);
+        Finish();
+    }
+}
+
+std::optional<std::string> Conversation::Ask(const std::string& line, int timeoutMs) {
+    DWORD n = 0;
+    CheckWin32(WriteFile(child_->in.get(), line.data(), static_cast<DWORD>(line.size()), &n, nullptr) &&
+                   n == line.size(),
+               "WriteFile");
+    // Anonymous pipes have no waiting read with a time-out: look, and read only what is there.
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    std::string& pending = child_->pending;
+    char buffer[4096];
+    while (pending.find('\n') == std::string::npos) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(child_->out.get(), nullptr, 0, nullptr, &available, nullptr)) {
+            return std::nullopt; // the child has gone
+        }
+        if (available == 0) {
+            if (GetTickCount64() >= deadline) {
+                return std::nullopt;
+            }
+            Sleep(1);
+            continue;
+        }
+        if (!ReadFile(child_->out.get(), buffer, std::min<DWORD>(available, sizeof buffer), &n, nullptr)) {
+            return std::nullopt;
+        }
+        pending.append(buffer, n);
+    }
+    const std::size_t nl = pending.find('\n');
+    std::string answer = pending.substr(0, nl);
+    pending.erase(0, nl + 1);
+    return answer;
+}
+
+Result Conversation::Finish() {
+    Result result;
+    if (child_->process.get() == nullptr) {
+        return result;
+    }
+    child_->in.Close();
+    result.out = child_->pending;
+    ReadAll(child_->out.get(), result.out);
+    child_->errors.join();
+    result.err = child_->errText;
+    WaitForSingleObject(child_->process.get(), INFINITE);
+    DWORD code = 0;
+    CheckWin32(GetExitCodeProcess(child_->process.get(), &code), "GetExitCodeProcess");
+    result.status = static_cast<int>(code);
+    child_->process.Close();
     return result;
 }
 

@@ -1,0 +1,45 @@
+// The input as text in UTF-8, whatever Windows tools saved it as: a UTF-8 byte-order mark
+// (Notepad) is skipped, and UTF-16 with a byte-order mark (what PowerShell 5's '>' writes), little-
+// or big-endian, is converted to UTF-8. Any other input passes through untouched, so that a plain
+// file costs nothing beyond a look at its first bytes.
+//
+// The modes work on bytes, and in UTF-16 every character has a byte of its own that they would
+// drop or misread (a zero beside each digit): computing from those raw bytes would give
+// plausible but wrong references.
+#pragma once
+
+#include "system_io.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace cli {
+
+class TextInput {
+public:
+    explicit TextInput(int fd) : fd_(fd) {}
+
+    // As ReadSome: some bytes of the text (at least one), none at its end, or an error.
+    Transfer Read(char* data, std::size_t size);
+
+private:
+    enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be };
+
+    // Reads until the first bytes tell the encoding (or the input ends, or a read fails: read_).
+    void Sniff();
+    // Reads and converts UTF-16 until there is text to hand over or the input has ended.
+    void Decode();
+    void Append(std::uint32_t codePoint);
+
+    int fd_;
+    Encoding encoding_ = Encoding::Unknown;
+    Transfer read_;                   // the last failed read
+    std::vector<char> raw_;           // bytes read but not converted yet
+    std::vector<char> text_;          // text not handed over yet
+    std::size_t textAt_ = 0;          // how much of text_ has been handed over
+    std::uint16_t highSurrogate_ = 0; // the first half of a pair whose second half is to come
+    bool ended_ = false;
+};
+
+} // namespace cli
