@@ -92,6 +92,25 @@ void SetControlFont(const TControl& control, HWND window, HFONT font, int dpi) {
 
 } // namespace
 
+bool ShowsResult(const TControl& control) {
+    return control.Kind() == ControlKind::Edit && !control.Description().enabled;
+}
+
+bool ControlEnabled(const TControl& control, HWND window) {
+    if (ShowsResult(control)) {
+        return (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0;
+    }
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
+}
+
+void SetControlEnabled(const TControl& control, HWND window, bool enabled) {
+    if (ShowsResult(control)) {
+        SendMessageW(window, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);
+    } else {
+        EnableWindow(window, enabled ? TRUE : FALSE);
+    }
+}
+
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -111,7 +130,7 @@ HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int d
     if (control.Kind() == ControlKind::Edit) {
         exStyle = WS_EX_CLIENTEDGE;
     }
-    if (!d.enabled && control.Kind() != ControlKind::Edit) {
+    if (!d.enabled && !ShowsResult(control)) {
         style |= WS_DISABLED;
     }
     HWND window = CreateWindowExW(exStyle, kind.className, text.c_str(), style, rect.left, rect.top,
@@ -124,9 +143,7 @@ HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int d
     if (control.Kind() == ControlKind::Edit) {
         SendMessageW(window, EM_SETLIMITTEXT,
                      d.maxLength > 0 ? static_cast<WPARAM>(d.maxLength) : kNoTextLimit, 0);
-        // A disabled edit shows a result to be read: read-only keeps its text in the normal
-        // colour, where a disabled edit greys it beyond legibility.
-        SendMessageW(window, EM_SETREADONLY, d.enabled ? FALSE : TRUE, 0);
+        SendMessageW(window, EM_SETREADONLY, ShowsResult(control) ? TRUE : FALSE, 0);
     }
     if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
         SendMessageW(window, BM_SETCHECK,

@@ -13,6 +13,15 @@ namespace forms::win32 {
 // would cut a long paste.
 constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
 
+// An edit described as disabled shows a result: it stays a read-only window, which keeps its text
+// at full contrast where a disabled edit greys it, and nothing may focus it. Every other control
+// the form disables is disabled for the system, so that screen readers and automation tools
+// see it unavailable.
+bool ShowsResult(const TControl& control);
+// Whether the control takes what the user does, and the setting of it.
+bool ControlEnabled(const TControl& control, HWND window);
+void SetControlEnabled(const TControl& control, HWND window, bool enabled);
+
 // A window's whole text.
 std::wstring WindowText(HWND window);
 // The child window for control, placed as PlaceControl places it; parent is the form's window.

@@ -164,14 +164,6 @@ void FormWindow::FocusControl(HWND control, bool selectAll) {
     }
 }
 
-bool FormWindow::EditEnabled(HWND edit) {
-    return (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
-}
-
-void FormWindow::SetEditEnabled(HWND edit, bool enabled) {
-    SendMessageW(edit, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);
-}
-
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
@@ -307,7 +299,7 @@ HBRUSH FormWindow::Background() const {
 
 LRESULT FormWindow::OnControlColour(HDC dc, HWND control) {
     if (IsEdit(ControlOf(control))) {
-        // A read-only edit: the text in the window text colour on the button face, as Windows
+        // A read-only or disabled edit: the text in the window text colour on the button face, as Windows
         // draws one by default; the pair every theme keeps legible.
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

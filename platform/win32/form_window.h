@@ -38,9 +38,6 @@ public:
     // Gives a control's window the focus, or, while the form's window is not the active one,
     // keeps it for when the window is next active.
     void FocusControl(HWND control, bool selectAll);
-    // Whether an edit takes what the user types (a disabled edit is a read-only one).
-    static bool EditEnabled(HWND edit);
-    static void SetEditEnabled(HWND edit, bool enabled);
     // Places a control anew (a label whose text changed fits it again).
     void Relayout(const TControl& control);
     int Dpi() const { return dpi_; }

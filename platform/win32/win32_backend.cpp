@@ -146,20 +146,11 @@ void Win32Backend::SetText(TControl& control, const std::string& text) {
 
 // The control's own settings; whether its container lets it show is the form's question.
 bool Win32Backend::Enabled(const TControl& control) const {
-    HWND window = WindowOf(control);
-    if (control.Kind() == ControlKind::Edit) {
-        return FormWindow::EditEnabled(window);
-    }
-    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
+    return ControlEnabled(control, WindowOf(control));
 }
 
 void Win32Backend::SetEnabled(TControl& control, bool enabled) {
-    HWND window = WindowOf(control);
-    if (control.Kind() == ControlKind::Edit) {
-        FormWindow::SetEditEnabled(window, enabled);
-    } else {
-        EnableWindow(window, enabled ? TRUE : FALSE);
-    }
+    SetControlEnabled(control, WindowOf(control), enabled);
 }
 
 bool Win32Backend::Visible(const TControl& control) const {

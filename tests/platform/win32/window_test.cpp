@@ -5,6 +5,8 @@
 
 #include "utf16.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -89,6 +91,32 @@ double TextContrast(HWND edit) {
     }
     return best;
 }
+
+// The control's accessible object: what a screen reader or an automation tool works with.
+struct Accessible {
+    explicit Accessible(HWND window) {
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+    }
+    ~Accessible() {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+    bool Unavailable() const {
+        VARIANT state;
+        VariantInit(&state);
+        return object != nullptr && object->get_accState(self, &state) == S_OK && state.vt == VT_I4 &&
+               (state.lVal & STATE_SYSTEM_UNAVAILABLE) != 0;
+    }
+    IAccessible* object = nullptr;
+    VARIANT self;
+};
 
 } // namespace
 
@@ -276,4 +304,44 @@ TEST_F(CalculatorWindow, ADisabledEditDrawsItsTextAtFullContrastInEveryTheme) {
         }
     }
     SetSysColors(4, elements, saved);
+}
+
+// A field the form disables is unavailable to the system, screen readers and automation tools
+// included; the result fields stay read-only windows so that their text keeps its contrast, and
+// nothing focuses them, an accessibility action no more than the mouse.
+TEST_F(CalculatorWindow, DisabledFieldsAreUnavailableAndTheResultFieldsRefuseTheFocus) {
+    Show();
+    const struct {
+        bool classifiers;
+        const char* name;
+        bool unavailable;
+        bool readOnly;
+    } rows[] = {
+        {false, "epod", false, false}, {false, "ebk", true, false},   {false, "efun", true, false},
+        {false, "epb", false, true},   {false, "Edit1", false, true}, {true, "epod", true, false},
+        {true, "ebk", false, false},   {true, "efun", false, false},  {true, "epb", false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + (row.classifiers ? " in classifier mode" : " in ordinary mode"));
+        if (row.classifiers && driver->Focused() != "ebk") {
+            ChooseClassifiers();
+            ASSERT_EQ(driver->Focused(), "ebk");
+        }
+        HWND window = driver->Window(row.name);
+        EXPECT_EQ(IsWindowEnabled(window) == FALSE, row.unavailable);
+        EXPECT_EQ(Accessible(window).Unavailable(), row.unavailable);
+        EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0, row.readOnly);
+        EXPECT_EQ(driver->Enabled(row.name), !row.unavailable && !row.readOnly);
+    }
+    for (const char* name : {"epb", "Edit1"}) {
+        SCOPED_TRACE(name);
+        Accessible field(driver->Window(name));
+        ASSERT_NE(field.object, nullptr);
+        field.object->accSelect(SELFLAG_TAKEFOCUS, field.self);
+        Win32Driver::Pump();
+        EXPECT_EQ(driver->Focused(), "ebk");
+        SetFocus(driver->Window(name));
+        Win32Driver::Pump();
+        EXPECT_EQ(driver->Focused(), "ebk");
+    }
 }
