@@ -143,7 +143,9 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
     const POINT scrolled{MulDiv(scroll_.x, dpi, dpi_), MulDiv(scroll_.y, dpi, dpi_)};
     dpi_ = dpi;
     ScrollTo(0, 0);
-    fonts_.SetDpi(dpi);
+    // The controls hold the old fonts until Layout() hands them the new ones; only then are the
+    // old ones freed (at the end of this scope).
+    const Fonts::Made oldFonts = fonts_.SetDpi(dpi);
     Layout();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -64,7 +64,7 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
         throw std::runtime_error("Cannot create the window " + d.className);
     }
     dpi_ = DpiOf(window_);
-    fonts_.SetDpi(dpi_);
+    (void)fonts_.SetDpi(dpi_); // no font made yet
     try {
         CreateControls();
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "utf16.h"
+
 CalculatorWindow::CalculatorWindow() {
     auto owned = std::make_unique<forms::win32::Win32Backend>();
     backend = owned.get();
@@ -49,7 +51,25 @@ void CalculatorWindow::ExpectLaidOutAt150Percent() const {
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(driver->Window(row.name), WM_GETFONT, 0, 0)),
                    sizeof font, &font);
         EXPECT_EQ(font.lfHeight, row.fontHeight);
+        ExpectOutlineFont(row.name, -row.fontHeight);
     }
+}
+
+void CalculatorWindow::ExpectOutlineFont(const std::string& name, int characterHeight) const {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(driver->Window(name), WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    SCOPED_TRACE(forms::win32::Narrow(face));
+    EXPECT_EQ(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE), TMPF_VECTOR | TMPF_TRUETYPE);
+    // Within a pixel: the outline's ascent, descent and leading are each rounded to whole pixels
+    // (Wine realises 15 for 16).
+    EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, characterHeight, 1);
 }
 
 RECT CalculatorWindow::ClientRectOf(const std::string& name) const {

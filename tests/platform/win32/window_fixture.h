@@ -21,6 +21,9 @@ protected:
     void ChooseClassifiers();
     HWND Window() const { return backend->WindowOf(*form); }
     RECT ClientRectOf(const std::string& name) const;
+    // Checks the font the system realised for the control: an outline font whose character
+    // height is the one asked for, in pixels at the window's density.
+    void ExpectOutlineFont(const std::string& name, int characterHeight) const;
     // Checks a few controls' places and fonts against the layout at 150 % (144 dpi).
     void ExpectLaidOutAt150Percent() const;
 

@@ -209,7 +209,7 @@ TEST_F(CalculatorWindow, LabelsFitTheirTextAndStaticTextsAddFour) {
     }
 }
 
-TEST_F(CalculatorWindow, ControlsUseTheDescribedFontAtTheirCharacterHeights) {
+TEST_F(CalculatorWindow, ControlsUseAnOutlineFontAtTheDescribedCharacterHeights) {
     const struct {
         const char* name;
         LONG height;
@@ -218,7 +218,9 @@ TEST_F(CalculatorWindow, ControlsUseTheDescribedFontAtTheirCharacterHeights) {
         SCOPED_TRACE(row.name);
         const LOGFONTW font = FontOf(driver->Window(row.name));
         EXPECT_EQ(font.lfHeight, row.height);
-        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+        // The outline face of MS Sans Serif's metrics, never the bitmap font itself.
+        EXPECT_STREQ(font.lfFaceName, L"Microsoft Sans Serif");
+        ExpectOutlineFont(row.name, -row.height);
     }
 }
 
