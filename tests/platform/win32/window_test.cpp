@@ -347,3 +347,13 @@ TEST_F(CalculatorWindow, DisabledFieldsAreUnavailableAndTheResultFieldsRefuseThe
         EXPECT_EQ(driver->Focused(), "ebk");
     }
 }
+
+// The test program carries the program's manifest, so what is tested here are the controls
+// users get: common controls 6 (which alone tell a button's ideal size), not the old ones
+// Windows gives a program without it.
+TEST_F(CalculatorWindow, TheControlsAreTheCommonControlsOfTheProgramsManifest) {
+    SIZE ideal{};
+    EXPECT_TRUE(
+        SendMessageW(driver->Window("btnIzracunaj"), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+    EXPECT_GT(ideal.cx, 0);
+}
