@@ -94,6 +94,11 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         form_.FocusReceived(control);
         return result;
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // The controls are one line each, with nothing to scroll: the wheel scrolls the window
+        // (an edit would swallow it).
+        return SendMessageW(window_, message, wParam, lParam);
     case WM_CONTEXTMENU:
         if (lockedEdit) {
             return 0;

@@ -67,6 +67,7 @@ private:
     void UpdateScrollBars();
     void ScrollTo(int x, int y);
     void OnScroll(int bar, WORD request);
+    void OnWheel(int bar, int delta);
     void ScrollIntoView(HWND control);
     void OnDpiChanged(int dpi, const RECT& suggested);
 
@@ -85,6 +86,7 @@ private:
     wchar_t highSurrogate_ = 0;
     POINT scroll_{0, 0};
     SIZE extent_{0, 0};
+    SIZE wheel_{0, 0}; // parts of a notch not yet scrolled, in pixels times WHEEL_DELTA
     int fittingScrollBars_ = 0;
 };
 
