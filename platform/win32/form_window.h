@@ -40,7 +40,6 @@ public:
     void FocusControl(HWND control, bool selectAll);
     // Places a control anew (a label whose text changed fits it again).
     void Relayout(const TControl& control);
-    int Dpi() const { return dpi_; }
     POINT ScrollPosition() const { return scroll_; }
 
 private:
