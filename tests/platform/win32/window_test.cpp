@@ -357,3 +357,92 @@ TEST_F(CalculatorWindow, TheControlsAreTheCommonControlsOfTheProgramsManifest) {
         SendMessageW(driver->Window("btnIzracunaj"), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
     EXPECT_GT(ideal.cx, 0);
 }
+
+namespace {
+
+// An icon's picture: its size and each pixel's colour, 0 where the mask leaves it transparent.
+struct Picture {
+    SIZE size{};
+    std::vector<COLORREF> pixels;
+};
+
+Picture PictureOf(HICON icon) {
+    Picture picture;
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) {
+        return picture;
+    }
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    picture.size = {bitmap.bmWidth, bitmap.bmHeight};
+    const auto read = [&](HBITMAP source) {
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = bitmap.bmWidth;
+        format.bmiHeader.biHeight = -bitmap.bmHeight; // top-down
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        std::vector<COLORREF> pixels(static_cast<std::size_t>(bitmap.bmWidth * bitmap.bmHeight));
+        HDC dc = GetDC(nullptr);
+        GetDIBits(dc, source, 0, static_cast<UINT>(bitmap.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, dc);
+        return pixels;
+    };
+    picture.pixels = read(info.hbmColor);
+    const std::vector<COLORREF> mask = read(info.hbmMask);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        picture.pixels[i] = (mask[i] & 0xFFFFFF) != 0 ? 0 : (picture.pixels[i] & 0xFFFFFF);
+    }
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return picture;
+}
+
+// The program's own 32 x 32 picture from its resources, and its number of colours as stored.
+Picture ResourcePicture(int& colours) {
+    HMODULE program = GetModuleHandleW(nullptr);
+    HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(program, group)));
+    if (directory == nullptr) {
+        return {};
+    }
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, 32, 32, LR_DEFAULTCOLOR);
+    // The directory: three WORDs, then 14-byte entries whose last WORD is the icon's id.
+    const WORD count = reinterpret_cast<const WORD*>(directory)[2];
+    for (WORD i = 0; i < count; ++i) {
+        const BYTE* entry = directory + 6 + 14 * i;
+        if (*reinterpret_cast<const WORD*>(entry + 12) == id) {
+            colours = entry[2] != 0 ? entry[2] : 1 << *reinterpret_cast<const WORD*>(entry + 6);
+        }
+    }
+    HRSRC image = FindResourceW(program, MAKEINTRESOURCEW(id), RT_ICON);
+    HICON icon = CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(LoadResource(program, image))),
+                                          SizeofResource(program, image), TRUE, 0x00030000, 32, 32, 0);
+    Picture picture = PictureOf(icon);
+    DestroyIcon(icon);
+    return picture;
+}
+
+} // namespace
+
+// The icon the title bar and the task bar show is read back from the windows themselves: the
+// form's and that of the application's window, which stands for the program in the task bar.
+TEST_F(CalculatorWindow, TheTitleBarAndTheTaskBarShowTheProgramsIconOf16Colours) {
+    Show();
+    int colours = 0;
+    const Picture expected = ResourcePicture(colours);
+    EXPECT_EQ(colours, 16);
+    ASSERT_EQ(expected.size.cx, 32);
+    ASSERT_EQ(expected.size.cy, 32);
+    for (HWND window : {Window(), backend->ApplicationHandle()}) {
+        auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+        if (icon == nullptr) {
+            icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
+        }
+        const Picture shown = PictureOf(icon);
+        EXPECT_EQ(shown.size.cx, 32);
+        EXPECT_EQ(shown.size.cy, 32);
+        EXPECT_TRUE(shown.pixels == expected.pixels);
+    }
+}
