@@ -33,4 +33,12 @@ HWND CreateNameLabel(const std::string& name, HWND parent);
 // form's 96-dpi point (0, 0) stands in the client area (the scrolled-away part is negative).
 void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin);
 
+// A single-line edit draws its line at the top of its client area: client, as the edit computed
+// it, is narrowed to the line's height in the middle, so the text stands in the middle of a
+// field taller than its font.
+void CentreLine(HWND edit, RECT& client);
+// Paints what CentreLine left outside the client area, above and below the line, as the edit
+// paints its background.
+void PaintAroundLine(HWND edit, HWND parent);
+
 } // namespace forms::win32

@@ -99,6 +99,28 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         // The controls are one line each, with nothing to scroll: the wheel scrolls the window
         // (an edit would swallow it).
         return SendMessageW(window_, message, wParam, lParam);
+    case WM_NCCALCSIZE:
+        if (control.Kind() == ControlKind::Edit) {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            CentreLine(window, wParam != FALSE ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                               : *reinterpret_cast<RECT*>(lParam));
+            return result;
+        }
+        break;
+    case WM_NCPAINT:
+        if (control.Kind() == ControlKind::Edit) {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            PaintAroundLine(window, window_);
+            return result;
+        }
+        break;
+    case WM_NCHITTEST:
+        if (control.Kind() == ControlKind::Edit) {
+            // Above and below the line is still the field.
+            const LRESULT hit = DefSubclassProc(window, message, wParam, lParam);
+            return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
+        }
+        break;
     case WM_CONTEXTMENU:
         if (lockedEdit) {
             return 0;

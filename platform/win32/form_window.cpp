@@ -100,6 +100,11 @@ void FormWindow::CreateControls() {
         windows_.emplace(control, window);
         controls_.emplace(window, control);
         SetWindowSubclass(window, &FormWindow::ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        if (control->Kind() == ControlKind::Edit) {
+            // The frame computed anew by the subclass, which centres the edit's line.
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
     }
 }
 

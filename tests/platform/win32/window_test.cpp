@@ -222,6 +222,7 @@ TEST_F(CalculatorWindow, ControlsUseAnOutlineFontAtTheDescribedCharacterHeights)
         EXPECT_STREQ(font.lfFaceName, L"Microsoft Sans Serif");
         ExpectOutlineFont(row.name, -row.height);
     }
+    ExpectCaptionsAndLinesFit(96);
 }
 
 TEST_F(CalculatorWindow, TheWindowHasASizeableFrameWithoutAMaximiseButtonAndTheButtonFaceColour) {
