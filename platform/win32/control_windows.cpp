@@ -121,6 +121,8 @@ void SetControlEnabled(const TControl& control, HWND window, bool enabled) {
     } else {
         EnableWindow(window, enabled ? TRUE : FALSE);
     }
+    // An edit's background reaches above and below its line (CentreLine), outside its client area.
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 std::wstring WindowText(HWND window) {
