@@ -69,6 +69,49 @@ TEST_F(CalculatorWindow, ASmallWindowScrollsAFocusedControlIntoView) {
     EXPECT_EQ(efun.top, 152);
 }
 
+namespace {
+
+// What each control saw as its font was replaced: whether the font it held was still alive.
+int fontsReplaced = 0;
+int fontsReplacedAfterTheirEnd = 0;
+
+LRESULT CALLBACK WatchFonts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_SETFONT) {
+        const auto held = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+        if (held != nullptr && held != reinterpret_cast<HGDIOBJ>(wParam)) {
+            ++fontsReplaced;
+            fontsReplacedAfterTheirEnd += GetObjectType(held) == 0 ? 1 : 0;
+        }
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+
+// A control never holds a font that no longer exists: the new fonts are handed over first, and
+// only then are the old ones freed (and they are freed).
+TEST_F(CalculatorWindow, AtANewDensityTheOldFontsAreFreedOnlyOnceReplaced) {
+    Show();
+    std::vector<HGDIOBJ> old;
+    for (const char* name : {"epod", "btnIzracunaj", "Label2", "rg"}) {
+        HWND window = driver->Window(name);
+        old.push_back(reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        SetWindowSubclass(window, &WatchFonts, 1, 0);
+    }
+    fontsReplaced = fontsReplacedAfterTheirEnd = 0;
+    const RECT suggested{0, 0, 862, 510};
+    SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    driver->Pump();
+    EXPECT_EQ(fontsReplaced, 4);
+    EXPECT_EQ(fontsReplacedAfterTheirEnd, 0);
+    for (HGDIOBJ font : old) {
+        EXPECT_EQ(GetObjectType(font), 0u) << "an old font was never freed";
+    }
+    for (const char* name : {"epod", "btnIzracunaj", "Label2", "rg"}) {
+        RemoveWindowSubclass(driver->Window(name), &WatchFonts, 1);
+    }
+}
+
 TEST_F(CalculatorWindow, TheWindowIsLaidOutAnewAtANewDensity) {
     Show();
     RECT outer;
