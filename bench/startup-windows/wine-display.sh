@@ -3,11 +3,13 @@
 # DISPLAY, in a prefix of its own under build/ (never the user's, nor the tests' one, which has
 # the null driver). The prefix is made on first use; the Wine server is left running so that
 # later programs start as they would on a desktop where Wine is already up.
-# usage: wine-display.sh program.exe [arguments...]
+# With POZMOD_WINE_DPI set (144 for 150 %), another prefix whose desktop has that density.
+# usage: [POZMOD_WINE_DPI=N] wine-display.sh program.exe [arguments...]
 #        wine-display.sh wineserver [arguments...]   (that prefix's server: -p keeps it up, -k ends it)
 set -euo pipefail
 
 export WINEPREFIX=${POZMOD_WINE_DISPLAY_PREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wine-display}
+[ -n "${POZMOD_WINE_DPI:-}" ] && WINEPREFIX="$WINEPREFIX-dpi$POZMOD_WINE_DPI"
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="} # no Mono or Gecko prompt
 export WINEARCH=win64
@@ -20,6 +22,10 @@ if [ ! -f "$WINEPREFIX/.pozmod-ready" ]; then
         flock 9
         if [ ! -f "$WINEPREFIX/.pozmod-ready" ]; then
             "$wine" wineboot --init >/dev/null 2>&1 || true
+            if [ -n "${POZMOD_WINE_DPI:-}" ]; then
+                "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+                    /d "$POZMOD_WINE_DPI" /f >/dev/null 2>&1
+            fi
             wineserver -w
             touch "$WINEPREFIX/.pozmod-ready"
         fi

@@ -31,6 +31,9 @@ WindowKind KindOf(const TControl& control) {
     return {WC_STATICW, SS_LEFT};
 }
 
+// The indent Windows draws a group box's caption at, and the frame to be seen past its end.
+constexpr int kGroupCaptionIndent = 7, kGroupCaptionGap = 8;
+
 // Where a radio item stands: the items share the group's inside below its caption, top to bottom.
 RECT ItemRect(const TRadioItem& item) {
     const ControlDescription& group = item.Group().Description();
@@ -70,6 +73,15 @@ RECT ControlRect(const TControl& control, const std::wstring& text, HFONT font, 
     const int top = origin.y + Scaled(rect.top, dpi);
     int width = Scaled(rect.right - rect.left, dpi);
     int height = Scaled(rect.bottom - rect.top, dpi);
+    if (control.Kind() == ControlKind::RadioGroup) {
+        // The caption fits with a margin on either side, whatever the font at this density
+        // makes of it: a group too narrow grows to the left, keeping its right edge's margin
+        // to the window's.
+        const int needed = TextSize(text, font).cx + Scaled(kGroupCaptionIndent + kGroupCaptionGap, dpi);
+        if (width < needed) {
+            return {left + width - needed, top, left + width, top + height};
+        }
+    }
     if (control.Kind() == ControlKind::Label || control.Kind() == ControlKind::StaticText) {
         // Labels size themselves to their text; a static text keeps a margin of 2 on each side.
         const SIZE size = TextSize(text, font);
@@ -92,6 +104,27 @@ void SetControlFont(const TControl& control, HWND window, HFONT font, int dpi) {
 
 } // namespace
 
+bool ShowsResult(const TControl& control) {
+    return control.Kind() == ControlKind::Edit && !control.Description().enabled;
+}
+
+bool ControlEnabled(const TControl& control, HWND window) {
+    if (ShowsResult(control)) {
+        return (GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) == 0;
+    }
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
+}
+
+void SetControlEnabled(const TControl& control, HWND window, bool enabled) {
+    if (ShowsResult(control)) {
+        SendMessageW(window, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);
+    } else {
+        EnableWindow(window, enabled ? TRUE : FALSE);
+    }
+    // An edit's background reaches above and below its line (CentreLine), outside its client area.
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -111,7 +144,7 @@ HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int d
     if (control.Kind() == ControlKind::Edit) {
         exStyle = WS_EX_CLIENTEDGE;
     }
-    if (!d.enabled && control.Kind() != ControlKind::Edit) {
+    if (!d.enabled && !ShowsResult(control)) {
         style |= WS_DISABLED;
     }
     HWND window = CreateWindowExW(exStyle, kind.className, text.c_str(), style, rect.left, rect.top,
@@ -124,9 +157,7 @@ HWND CreateControlWindow(const TControl& control, HWND parent, HFONT font, int d
     if (control.Kind() == ControlKind::Edit) {
         SendMessageW(window, EM_SETLIMITTEXT,
                      d.maxLength > 0 ? static_cast<WPARAM>(d.maxLength) : kNoTextLimit, 0);
-        // A disabled edit shows a result to be read: read-only keeps its text in the normal
-        // colour, where a disabled edit greys it beyond legibility.
-        SendMessageW(window, EM_SETREADONLY, d.enabled ? FALSE : TRUE, 0);
+        SendMessageW(window, EM_SETREADONLY, ShowsResult(control) ? TRUE : FALSE, 0);
     }
     if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
         SendMessageW(window, BM_SETCHECK,
@@ -143,9 +174,50 @@ HWND CreateNameLabel(const std::string& name, HWND parent) {
 void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin) {
     SetControlFont(control, window, font, dpi);
     const RECT rect = ControlRect(control, WindowText(window), font, dpi, origin);
+    // The frame is computed anew for the new font: an edit centres its line in its height.
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     InvalidateRect(window, nullptr, TRUE);
+}
+
+void CentreLine(HWND edit, RECT& client) {
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    const LONG spare = client.bottom - client.top - metrics.tmHeight;
+    if (spare > 1) {
+        client.top += spare / 2;
+        client.bottom = client.top + metrics.tmHeight;
+    }
+}
+
+void PaintAroundLine(HWND edit, HWND parent) {
+    RECT window;
+    RECT client;
+    GetWindowRect(edit, &window);
+    GetClientRect(edit, &client);
+    MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    OffsetRect(&window, -window.left, -window.top);
+    // The border is as high as it is wide: what lies inside it above and below the line.
+    const LONG border = client.left;
+    const RECT above{border, border, window.right - border, client.top};
+    const RECT below{border, client.bottom, window.right - border, window.bottom - border};
+    HDC dc = GetWindowDC(edit);
+    // The brush the edit itself paints its background with, as its parent gives it.
+    const bool plain = IsWindowEnabled(edit) && (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
+    auto brush =
+        reinterpret_cast<HBRUSH>(SendMessageW(parent, plain ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+    if (brush == nullptr) {
+        brush = GetSysColorBrush(plain ? COLOR_WINDOW : COLOR_BTNFACE);
+    }
+    FillRect(dc, &above, brush);
+    FillRect(dc, &below, brush);
+    ReleaseDC(edit, dc);
 }
 
 } // namespace forms::win32

@@ -13,6 +13,15 @@ namespace forms::win32 {
 // would cut a long paste.
 constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
 
+// An edit described as disabled shows a result: it stays a read-only window, which keeps its text
+// at full contrast where a disabled edit greys it, and nothing may focus it. Every other control
+// the form disables is disabled for the system, so that screen readers and automation tools
+// see it unavailable.
+bool ShowsResult(const TControl& control);
+// Whether the control takes what the user does, and the setting of it.
+bool ControlEnabled(const TControl& control, HWND window);
+void SetControlEnabled(const TControl& control, HWND window, bool enabled);
+
 // A window's whole text.
 std::wstring WindowText(HWND window);
 // The child window for control, placed as PlaceControl places it; parent is the form's window.
@@ -23,5 +32,13 @@ HWND CreateNameLabel(const std::string& name, HWND parent);
 // Places and sizes the control's window at the density, its text in font; origin is where the
 // form's 96-dpi point (0, 0) stands in the client area (the scrolled-away part is negative).
 void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POINT origin);
+
+// A single-line edit draws its line at the top of its client area: client, as the edit computed
+// it, is narrowed to the line's height in the middle, so the text stands in the middle of a
+// field taller than its font.
+void CentreLine(HWND edit, RECT& client);
+// Paints what CentreLine left outside the client area, above and below the line, as the edit
+// paints its background.
+void PaintAroundLine(HWND edit, HWND parent);
 
 } // namespace forms::win32

@@ -10,6 +10,9 @@ constexpr int kDesignDpi = 96;
 
 // The window's density (GetDpiForWindow where Windows has it, else the screen's).
 int DpiOf(HWND window);
+// A system metric (SM_CXVSCROLL, ...) at the density: GetSystemMetricsForDpi where Windows has
+// it, else the system's own.
+int MetricFor(int index, int dpi);
 inline int Scaled(int length, int dpi) {
     return MulDiv(length, dpi, kDesignDpi);
 }

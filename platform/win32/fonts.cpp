@@ -4,10 +4,20 @@
 #include "utf16.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace forms::win32 {
 
-Fonts::Fonts(const FormDescription& form) : family_(Widen(form.fontName)), formHeight_(form.fontHeight) {}
+namespace {
+
+std::wstring OutlineFamily(const std::string& family) {
+    return family == "MS Sans Serif" ? L"Microsoft Sans Serif" : Widen(family);
+}
+
+} // namespace
+
+Fonts::Fonts(const FormDescription& form)
+    : family_(OutlineFamily(form.fontName)), formHeight_(form.fontHeight) {}
 
 HFONT Fonts::For(int characterHeight) {
     const int height = characterHeight != 0 ? characterHeight : formHeight_;
@@ -26,6 +36,7 @@ HFONT Fonts::For(int characterHeight) {
             font.lfHeight = -Scaled(std::abs(height != 0 ? height : 13), dpi_);
             font.lfWeight = FW_NORMAL;
             font.lfCharSet = DEFAULT_CHARSET;
+            font.lfOutPrecision = OUT_TT_ONLY_PRECIS; // never a bitmap font of another size
             font.lfQuality = DEFAULT_QUALITY;
             font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
             family_.copy(font.lfFaceName, LF_FACESIZE - 1);
@@ -35,9 +46,9 @@ HFONT Fonts::For(int characterHeight) {
     return it->second.get();
 }
 
-void Fonts::SetDpi(int dpi) {
+Fonts::Made Fonts::SetDpi(int dpi) {
     dpi_ = dpi;
-    fonts_.clear();
+    return std::exchange(fonts_, {});
 }
 
 } // namespace forms::win32

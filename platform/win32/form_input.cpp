@@ -2,6 +2,7 @@
 // keys, typed characters, mouse presses and the focus arriving, each reported to the form.
 #include "form_window.h"
 
+#include "control_windows.h"
 #include "key_translation.h"
 
 namespace forms::win32 {
@@ -26,6 +27,12 @@ MouseButton MouseButtonOf(UINT message) {
     default:
         return MouseButton::Other;
     }
+}
+
+// Any press or release of a mouse button, double clicks included.
+bool IsMouseButton(UINT message) {
+    return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+           (message >= WM_XBUTTONDOWN && message <= WM_XBUTTONDBLCLK);
 }
 
 bool IsMousePress(UINT message) {
@@ -62,7 +69,9 @@ LRESULT CALLBACK FormWindow::ControlProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT message, WPARAM wParam,
                                      LPARAM lParam) {
-    const bool lockedEdit = control.Kind() == ControlKind::Edit && !EditEnabled(window);
+    // A result field shows its text and nothing more: no button of the mouse, no context menu
+    // and no one else's SetFocus (an accessibility action's) focuses or selects in it.
+    const bool lockedEdit = ShowsResult(control) && !ControlEnabled(control, window);
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -74,11 +83,49 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         OnChar(window, wParam, lParam);
         return 0;
     case WM_SETFOCUS: {
+        if (lockedEdit) {
+            // The focus goes back where it came from.
+            const auto previous = reinterpret_cast<HWND>(wParam);
+            ::SetFocus(previous != nullptr && ControlOf(previous) != nullptr ? previous : window_);
+            return 0;
+        }
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
         ScrollIntoView(window);
         form_.FocusReceived(control);
         return result;
     }
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // The controls are one line each, with nothing to scroll: the wheel scrolls the window
+        // (an edit would swallow it).
+        return SendMessageW(window_, message, wParam, lParam);
+    case WM_NCCALCSIZE:
+        if (control.Kind() == ControlKind::Edit) {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            CentreLine(window, wParam != FALSE ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                               : *reinterpret_cast<RECT*>(lParam));
+            return result;
+        }
+        break;
+    case WM_NCPAINT:
+        if (control.Kind() == ControlKind::Edit) {
+            const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+            PaintAroundLine(window, window_);
+            return result;
+        }
+        break;
+    case WM_NCHITTEST:
+        if (control.Kind() == ControlKind::Edit) {
+            // Above and below the line is still the field.
+            const LRESULT hit = DefSubclassProc(window, message, wParam, lParam);
+            return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        if (lockedEdit) {
+            return 0;
+        }
+        break;
     case WM_SETCURSOR:
         if (lockedEdit) {
             SetCursor(LoadCursorW(nullptr, IDC_ARROW));
@@ -86,13 +133,11 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         }
         break;
     default:
+        if (lockedEdit && IsMouseButton(message)) {
+            return 0;
+        }
         if (!IsMousePress(message)) {
             break;
-        }
-        // A disabled edit shows its text and nothing more: the mouse neither focuses nor
-        // selects in it.
-        if (lockedEdit) {
-            return 0;
         }
         // Before the control acts on the press (which may focus it); the form decides which
         // button moves the focus where.

@@ -41,8 +41,9 @@ void FormWindow::UpdateScrollBars() {
     RECT client;
     GetClientRect(window_, &client);
     const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
-    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    // The bars as wide as the window's own screen draws them, not the primary screen.
+    const int barWidth = MetricFor(SM_CXVSCROLL, dpi_);
+    const int barHeight = MetricFor(SM_CYHSCROLL, dpi_);
     const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
     const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
     bool horizontal = extent_.cx > width;
@@ -117,6 +118,32 @@ void FormWindow::OnScroll(int bar, WORD request) {
     }
 }
 
+// A fine wheel or a touchpad sends parts of a notch: they add up, and each notch scrolls as many
+// lines (columns, sideways) as the user's setting says, or a page.
+void FormWindow::OnWheel(int bar, int delta) {
+    LONG& pending = bar == SB_VERT ? wheel_.cy : wheel_.cx;
+    if ((pending < 0) != (delta < 0)) {
+        pending = 0; // turned the other way: what was left of the other direction is dropped
+    }
+    UINT lines = 3;
+    SystemParametersInfoW(bar == SB_VERT ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0, &lines, 0);
+    RECT client;
+    GetClientRect(window_, &client);
+    const int page = bar == SB_VERT ? client.bottom : client.right;
+    const int notch = lines == WHEEL_PAGESCROLL ? page : static_cast<int>(lines) * Scaled(16, dpi_);
+    // Counted in pixels times WHEEL_DELTA, so that no part of a notch is lost to rounding.
+    pending += delta * notch;
+    const int pixels = static_cast<int>(pending / WHEEL_DELTA);
+    pending -= pixels * WHEEL_DELTA;
+    // The vertical wheel turned away from the user scrolls up; the horizontal one tilted right
+    // scrolls right.
+    if (bar == SB_VERT) {
+        ScrollTo(scroll_.x, scroll_.y - pixels);
+    } else {
+        ScrollTo(scroll_.x + pixels, scroll_.y);
+    }
+}
+
 void FormWindow::ScrollIntoView(HWND control) {
     RECT rect;
     RECT client;
@@ -143,7 +170,9 @@ void FormWindow::OnDpiChanged(int dpi, const RECT& suggested) {
     const POINT scrolled{MulDiv(scroll_.x, dpi, dpi_), MulDiv(scroll_.y, dpi, dpi_)};
     dpi_ = dpi;
     ScrollTo(0, 0);
-    fonts_.SetDpi(dpi);
+    // The controls hold the old fonts until Layout() hands them the new ones; only then are the
+    // old ones freed (at the end of this scope).
+    const Fonts::Made oldFonts = fonts_.SetDpi(dpi);
     Layout();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -64,7 +64,7 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
         throw std::runtime_error("Cannot create the window " + d.className);
     }
     dpi_ = DpiOf(window_);
-    fonts_.SetDpi(dpi_);
+    (void)fonts_.SetDpi(dpi_); // no font made yet
     try {
         CreateControls();
     } catch (...) {
@@ -100,6 +100,11 @@ void FormWindow::CreateControls() {
         windows_.emplace(control, window);
         controls_.emplace(window, control);
         SetWindowSubclass(window, &FormWindow::ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        if (control->Kind() == ControlKind::Edit) {
+            // The frame computed anew by the subclass, which centres the edit's line.
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
     }
 }
 
@@ -164,14 +169,6 @@ void FormWindow::FocusControl(HWND control, bool selectAll) {
     }
 }
 
-bool FormWindow::EditEnabled(HWND edit) {
-    return (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
-}
-
-void FormWindow::SetEditEnabled(HWND edit, bool enabled) {
-    SendMessageW(edit, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);
-}
-
 LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
@@ -230,7 +227,8 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_MOUSEWHEEL:
-        ScrollTo(scroll_.x, scroll_.y - GET_WHEEL_DELTA_WPARAM(wParam) * Scaled(16, dpi_) / WHEEL_DELTA);
+    case WM_MOUSEHWHEEL:
+        OnWheel(message == WM_MOUSEWHEEL ? SB_VERT : SB_HORZ, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case WM_DPICHANGED:
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -307,7 +305,7 @@ HBRUSH FormWindow::Background() const {
 
 LRESULT FormWindow::OnControlColour(HDC dc, HWND control) {
     if (IsEdit(ControlOf(control))) {
-        // A read-only edit: the text in the window text colour on the button face, as Windows
+        // A read-only or disabled edit: the text in the window text colour on the button face, as Windows
         // draws one by default; the pair every theme keeps legible.
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -38,12 +38,8 @@ public:
     // Gives a control's window the focus, or, while the form's window is not the active one,
     // keeps it for when the window is next active.
     void FocusControl(HWND control, bool selectAll);
-    // Whether an edit takes what the user types (a disabled edit is a read-only one).
-    static bool EditEnabled(HWND edit);
-    static void SetEditEnabled(HWND edit, bool enabled);
     // Places a control anew (a label whose text changed fits it again).
     void Relayout(const TControl& control);
-    int Dpi() const { return dpi_; }
     POINT ScrollPosition() const { return scroll_; }
 
 private:
@@ -70,6 +66,7 @@ private:
     void UpdateScrollBars();
     void ScrollTo(int x, int y);
     void OnScroll(int bar, WORD request);
+    void OnWheel(int bar, int delta);
     void ScrollIntoView(HWND control);
     void OnDpiChanged(int dpi, const RECT& suggested);
 
@@ -88,6 +85,7 @@ private:
     wchar_t highSurrogate_ = 0;
     POINT scroll_{0, 0};
     SIZE extent_{0, 0};
+    SIZE wheel_{0, 0}; // parts of a notch not yet scrolled, in pixels times WHEEL_DELTA
     int fittingScrollBars_ = 0;
 };
 

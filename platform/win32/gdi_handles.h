@@ -1,4 +1,4 @@
-// Owners of the GDI objects the backend creates, so each is deleted exactly once.
+// The owner of a font the backend creates, so that each is deleted exactly once.
 #pragma once
 
 #include "win32_api.h"
@@ -13,6 +13,5 @@ struct GdiObjectDeleter {
 };
 
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
-using BrushHandle = std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectDeleter>;
 
 } // namespace forms::win32

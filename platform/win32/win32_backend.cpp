@@ -5,6 +5,8 @@
 #include "dpi.h"
 #include "utf16.h"
 
+#include <algorithm>
+
 namespace forms::win32 {
 
 namespace {
@@ -146,20 +148,11 @@ void Win32Backend::SetText(TControl& control, const std::string& text) {
 
 // The control's own settings; whether its container lets it show is the form's question.
 bool Win32Backend::Enabled(const TControl& control) const {
-    HWND window = WindowOf(control);
-    if (control.Kind() == ControlKind::Edit) {
-        return FormWindow::EditEnabled(window);
-    }
-    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
+    return ControlEnabled(control, WindowOf(control));
 }
 
 void Win32Backend::SetEnabled(TControl& control, bool enabled) {
-    HWND window = WindowOf(control);
-    if (control.Kind() == ControlKind::Edit) {
-        FormWindow::SetEditEnabled(window, enabled);
-    } else {
-        EnableWindow(window, enabled ? TRUE : FALSE);
-    }
+    SetControlEnabled(control, WindowOf(control), enabled);
 }
 
 bool Win32Backend::Visible(const TControl& control) const {
@@ -204,8 +197,15 @@ std::string Win32Backend::ProgramFile() const {
 }
 
 void Win32Backend::ShowErrorBox(const std::string& title, const std::string& message) {
-    // Owned by the active form, so the box is modal to it and comes back to it.
-    MessageBoxW(GetActiveWindow(), Widen(message).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
+    // Owned by a form, so the box is modal to it and comes back with it: the active one, or the
+    // main one while another program is in front (no window of ours is active then).
+    HWND owner = GetActiveWindow();
+    const bool ours = std::any_of(windows_.begin(), windows_.end(),
+                                  [owner](const auto& entry) { return entry.second->Handle() == owner; });
+    if (!ours) {
+        owner = mainForm_ != nullptr ? WindowOf(*mainForm_) : nullptr;
+    }
+    MessageBoxW(owner, Widen(message).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace forms::win32

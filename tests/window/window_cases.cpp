@@ -175,6 +175,13 @@ std::vector<Case> StartAndFocusCases() {
                      Join({ToClassifiers(),
                            {Type("12"), Press(Keystroke::ShiftTab), Focus("rg[1]"), Press(Keystroke::Return),
                             Focus("ebk"), Checked("rg[1]"), Text("ebk", "00012")}})});
+    cases.push_back({"Ctrl+Enter and Alt+Enter on the button compute nothing",
+                     {Type("12345"), Press(Keystroke::Return), Focus("btnIzracunaj"),
+                      Press(Keystroke::CtrlReturn), Text("epb", ""), TabTo("btnIzracunaj"),
+                      Press(Keystroke::AltReturn), Text("epb", ""), Text("epod", "12345")}});
+    cases.push_back({"A press on the button released outside it does not click",
+                     {Type("12345"), MouseDown("btnIzracunaj"), Focus("btnIzracunaj"), MouseUp("Label1"),
+                      Text("epb", ""), Text("epod", "12345"), Focus("btnIzracunaj")}});
     cases.push_back(
         {"Shift+Enter on the button moves on without computing",
          {Type("12345"), Press(Keystroke::Return), Focus("btnIzracunaj"), Press(Keystroke::ShiftReturn),
@@ -190,6 +197,36 @@ std::vector<Case> StartAndFocusCases() {
     cases.push_back({"The result fields never take the focus",
                      {Type("1"), Click("epb"), Focus("epod"), Enabled("epb", false), Click("Edit1"),
                       Focus("epod"), Enabled("Edit1", false)}});
+    // Whatever the button, a press on a result field leaves the focus where it was, so the field
+    // the user is in runs no exit: eek keeps its unfilled "42".
+    const struct {
+        const char* name;
+        MouseButton button;
+    } buttons[] = {{"secondary", MouseButton::Secondary},
+                   {"middle", MouseButton::Middle},
+                   {"primary", MouseButton::Primary}};
+    for (const auto& b : buttons) {
+        for (const bool classifiers : {false, true}) {
+            const std::string field = classifiers ? "eek" : "epod";
+            std::vector<Step> steps = classifiers ? ToClassifiers() : std::vector<Step>{};
+            steps.push_back(TabTo(field));
+            steps.push_back(Type("42"));
+            for (const char* result : {"epb", "Edit1", "epb", "Edit1"}) {
+                steps.push_back(Click(result, b.button));
+                steps.push_back(Focus(field));
+            }
+            steps.push_back(Text(field, "42"));
+            steps.push_back(Text("epb", ""));
+            steps.push_back(Text("Edit1", "97"));
+            if (classifiers) {
+                steps.push_back(Text("ebk", "00000")); // left by Tab before the presses
+            }
+            cases.push_back({std::string("A ") + b.name + " press on a result field in " +
+                                 (classifiers ? "classifier" : "ordinary") +
+                                 " mode moves no focus and runs no exit",
+                             steps});
+        }
+    }
     return cases;
 }
 

@@ -23,6 +23,8 @@ enum class Keystroke {
     Up,
     Down,
     Paste, // Ctrl+V
+    CtrlReturn,
+    AltReturn,
 };
 enum class MouseButton { Primary, Secondary, Middle };
 
@@ -50,6 +52,7 @@ public:
     virtual void Type(const std::string& text) = 0;
     virtual void Press(Keystroke key) = 0;
     virtual void MouseDown(const std::string& control, MouseButton button) = 0;
+    // Released over control, which need not be the one the press went to.
     virtual void MouseUp(const std::string& control, MouseButton button) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     // Another program's window takes the activation, then the calculator gets it back.

@@ -47,6 +47,10 @@ const char* KeyName(Keystroke key) {
         return "Down";
     case Keystroke::Paste:
         return "Ctrl+V";
+    case Keystroke::CtrlReturn:
+        return "Ctrl+Enter";
+    case Keystroke::AltReturn:
+        return "Alt+Enter";
     }
     return "?";
 }

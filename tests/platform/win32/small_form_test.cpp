@@ -52,6 +52,8 @@ struct SeenBox {
     std::wstring caption;
     std::wstring text;
     bool errorIcon = false;
+    HWND owner = nullptr;
+    bool ownerDisabled = false; // the box is modal to its owner
 };
 std::vector<SeenBox> seenBoxes;
 
@@ -72,6 +74,8 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM) {
         const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
         box.errorIcon = box.errorIcon || (icon != nullptr && icon == LoadIconW(nullptr, IDI_ERROR));
     }
+    box.owner = GetWindow(window, GW_OWNER);
+    box.ownerDisabled = box.owner != nullptr && IsWindowEnabled(box.owner) == FALSE;
     seenBoxes.push_back(box);
     PostMessageW(window, WM_COMMAND, IDOK, 0);
     return FALSE;
@@ -159,6 +163,28 @@ TEST_F(ButtonForm, AFailingHandlerShowsTheErrorBoxAndTheFormGoesOn) {
     driver->Key(VK_TAB);
     driver->Type("go on");
     EXPECT_EQ(driver->Text("entry"), "go on");
+}
+
+// Another program in front (here a window the form does not know), a failure still shows its box
+// owned by the form and modal to it.
+TEST_F(ButtonForm, TheErrorBoxIsOwnedByTheFormWhenAnotherWindowIsInFront) {
+    fail = true;
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    SetActiveWindow(other);
+    Win32Driver::Pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    HWND button = driver->Window("button");
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, &LookForBox);
+    // The click as the button reports it, without the mouse activating the form first.
+    SendMessageW(backend->WindowOf(*form), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+    KillTimer(nullptr, timer);
+    DestroyWindow(other);
+    ASSERT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(seenBoxes[0].owner, backend->WindowOf(*form));
+    EXPECT_TRUE(seenBoxes[0].ownerDisabled);
 }
 
 TEST_F(ButtonForm, TheKeyPreviewReplacesOrSwallowsACharacterBeforeTheFieldSeesIt) {

@@ -21,6 +21,12 @@ protected:
     void ChooseClassifiers();
     HWND Window() const { return backend->WindowOf(*form); }
     RECT ClientRectOf(const std::string& name) const;
+    // Checks the font the system realised for the control: an outline font whose character
+    // height is the one asked for, in pixels at the window's density.
+    void ExpectOutlineFont(const std::string& name, int characterHeight) const;
+    // Checks what the user reads at the window's density: the group's caption inside its frame
+    // with room to spare, and each edit's line in the middle of its field.
+    void ExpectCaptionsAndLinesFit(int dpi) const;
     // Checks a few controls' places and fonts against the layout at 150 % (144 dpi).
     void ExpectLaidOutAt150Percent() const;
 

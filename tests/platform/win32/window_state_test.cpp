@@ -1,6 +1,8 @@
 // The window's state on the desktop: the start request, scrolling when it is made smaller than
-// its controls, and the layout at another density.
+// its controls (the wheel included), and the layout at another density.
 #include "window_fixture.h"
+
+#include <vector>
 
 TEST_F(CalculatorWindow, StartedMaximisedTheWindowOpensMaximisedWithoutAMaximiseButton) {
     Show(SW_SHOWMAXIMIZED);
@@ -67,6 +69,49 @@ TEST_F(CalculatorWindow, ASmallWindowScrollsAFocusedControlIntoView) {
     EXPECT_EQ(efun.top, 152);
 }
 
+namespace {
+
+// What each control saw as its font was replaced: whether the font it held was still alive.
+int fontsReplaced = 0;
+int fontsReplacedAfterTheirEnd = 0;
+
+LRESULT CALLBACK WatchFonts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_SETFONT) {
+        const auto held = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+        if (held != nullptr && held != reinterpret_cast<HGDIOBJ>(wParam)) {
+            ++fontsReplaced;
+            fontsReplacedAfterTheirEnd += GetObjectType(held) == 0 ? 1 : 0;
+        }
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace
+
+// A control never holds a font that no longer exists: the new fonts are handed over first, and
+// only then are the old ones freed (and they are freed).
+TEST_F(CalculatorWindow, AtANewDensityTheOldFontsAreFreedOnlyOnceReplaced) {
+    Show();
+    std::vector<HGDIOBJ> old;
+    for (const char* name : {"epod", "btnIzracunaj", "Label2", "rg"}) {
+        HWND window = driver->Window(name);
+        old.push_back(reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        SetWindowSubclass(window, &WatchFonts, 1, 0);
+    }
+    fontsReplaced = fontsReplacedAfterTheirEnd = 0;
+    const RECT suggested{0, 0, 862, 510};
+    SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    driver->Pump();
+    EXPECT_EQ(fontsReplaced, 4);
+    EXPECT_EQ(fontsReplacedAfterTheirEnd, 0);
+    for (HGDIOBJ font : old) {
+        EXPECT_EQ(GetObjectType(font), 0u) << "an old font was never freed";
+    }
+    for (const char* name : {"epod", "btnIzracunaj", "Label2", "rg"}) {
+        RemoveWindowSubclass(driver->Window(name), &WatchFonts, 1);
+    }
+}
+
 TEST_F(CalculatorWindow, TheWindowIsLaidOutAnewAtANewDensity) {
     Show();
     RECT outer;
@@ -82,4 +127,54 @@ TEST_F(CalculatorWindow, TheWindowIsLaidOutAnewAtANewDensity) {
     // Typing works as before with the new fonts.
     driver->Type("ab");
     EXPECT_EQ(driver->Text("epod"), "ab");
+}
+
+// The user's setting says how far a notch scrolls; a fine wheel's parts of a notch add up to
+// whole notches, and the horizontal wheel scrolls sideways.
+TEST_F(CalculatorWindow, TheWheelScrollsAsTheSettingSaysAndPartsOfANotchAddUp) {
+    UINT savedLines = 3;
+    UINT savedChars = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &savedLines, 0);
+    SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &savedChars, 0);
+    Show();
+    SetWindowPos(Window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    driver->Pump();
+    // As Windows delivers a wheel's turn: to the focused control, which hands it to its parent.
+    const auto wheel = [&](UINT message, int delta) {
+        RECT rect;
+        GetWindowRect(driver->Window("epod"), &rect);
+        SendMessageW(GetFocus(), message, MAKEWPARAM(0, static_cast<WORD>(delta)),
+                     MAKELPARAM(rect.left + 4, rect.top + 4));
+        driver->Pump();
+    };
+    const forms::win32::FormWindow& window = backend->FormWindowOf(*form);
+    const struct {
+        const char* what;
+        UINT lines; // lines (columns sideways) per notch
+        UINT message;
+        std::vector<int> deltas;
+        POINT scrolled; // from where the row starts, in pixels; a line is 16
+    } rows[] = {
+        {"three thirds of a notch down, one line a notch", 1, WM_MOUSEWHEEL, {-40, -40, -40}, {0, 16}},
+        {"a notch down, three lines a notch", 3, WM_MOUSEWHEEL, {-120}, {0, 48}},
+        {"a notch up, two lines a notch", 2, WM_MOUSEWHEEL, {120}, {0, -32}},
+        {"no scrolling when the setting says none", 0, WM_MOUSEWHEEL, {-120}, {0, 0}},
+        {"half a notch right twice, two columns a notch", 2, WM_MOUSEHWHEEL, {60, 60}, {32, 0}},
+        {"a notch left, one column a notch", 1, WM_MOUSEHWHEEL, {-120}, {-16, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SystemParametersInfoW(row.message == WM_MOUSEWHEEL ? SPI_SETWHEELSCROLLLINES
+                                                           : SPI_SETWHEELSCROLLCHARS,
+                              row.lines, nullptr, 0);
+        const POINT before = window.ScrollPosition();
+        for (const int delta : row.deltas) {
+            wheel(row.message, delta);
+        }
+        const POINT after = window.ScrollPosition();
+        EXPECT_EQ(after.x - before.x, row.scrolled.x);
+        EXPECT_EQ(after.y - before.y, row.scrolled.y);
+    }
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, savedLines, nullptr, 0);
+    SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, savedChars, nullptr, 0);
 }

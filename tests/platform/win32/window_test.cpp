@@ -5,6 +5,8 @@
 
 #include "utf16.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -89,6 +91,32 @@ double TextContrast(HWND edit) {
     }
     return best;
 }
+
+// The control's accessible object: what a screen reader or an automation tool works with.
+struct Accessible {
+    explicit Accessible(HWND window) {
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+    }
+    ~Accessible() {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+    bool Unavailable() const {
+        VARIANT state;
+        VariantInit(&state);
+        return object != nullptr && object->get_accState(self, &state) == S_OK && state.vt == VT_I4 &&
+               (state.lVal & STATE_SYSTEM_UNAVAILABLE) != 0;
+    }
+    IAccessible* object = nullptr;
+    VARIANT self;
+};
 
 } // namespace
 
@@ -181,7 +209,7 @@ TEST_F(CalculatorWindow, LabelsFitTheirTextAndStaticTextsAddFour) {
     }
 }
 
-TEST_F(CalculatorWindow, ControlsUseTheDescribedFontAtTheirCharacterHeights) {
+TEST_F(CalculatorWindow, ControlsUseAnOutlineFontAtTheDescribedCharacterHeights) {
     const struct {
         const char* name;
         LONG height;
@@ -190,8 +218,11 @@ TEST_F(CalculatorWindow, ControlsUseTheDescribedFontAtTheirCharacterHeights) {
         SCOPED_TRACE(row.name);
         const LOGFONTW font = FontOf(driver->Window(row.name));
         EXPECT_EQ(font.lfHeight, row.height);
-        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+        // The outline face of MS Sans Serif's metrics, never the bitmap font itself.
+        EXPECT_STREQ(font.lfFaceName, L"Microsoft Sans Serif");
+        ExpectOutlineFont(row.name, -row.height);
     }
+    ExpectCaptionsAndLinesFit(96);
 }
 
 TEST_F(CalculatorWindow, TheWindowHasASizeableFrameWithoutAMaximiseButtonAndTheButtonFaceColour) {
@@ -276,4 +307,143 @@ TEST_F(CalculatorWindow, ADisabledEditDrawsItsTextAtFullContrastInEveryTheme) {
         }
     }
     SetSysColors(4, elements, saved);
+}
+
+// A field the form disables is unavailable to the system, screen readers and automation tools
+// included; the result fields stay read-only windows so that their text keeps its contrast, and
+// nothing focuses them, an accessibility action no more than the mouse.
+TEST_F(CalculatorWindow, DisabledFieldsAreUnavailableAndTheResultFieldsRefuseTheFocus) {
+    Show();
+    const struct {
+        bool classifiers;
+        const char* name;
+        bool unavailable;
+        bool readOnly;
+    } rows[] = {
+        {false, "epod", false, false}, {false, "ebk", true, false},   {false, "efun", true, false},
+        {false, "epb", false, true},   {false, "Edit1", false, true}, {true, "epod", true, false},
+        {true, "ebk", false, false},   {true, "efun", false, false},  {true, "epb", false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + (row.classifiers ? " in classifier mode" : " in ordinary mode"));
+        if (row.classifiers && driver->Focused() != "ebk") {
+            ChooseClassifiers();
+            ASSERT_EQ(driver->Focused(), "ebk");
+        }
+        HWND window = driver->Window(row.name);
+        EXPECT_EQ(IsWindowEnabled(window) == FALSE, row.unavailable);
+        EXPECT_EQ(Accessible(window).Unavailable(), row.unavailable);
+        EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0, row.readOnly);
+        EXPECT_EQ(driver->Enabled(row.name), !row.unavailable && !row.readOnly);
+    }
+    for (const char* name : {"epb", "Edit1"}) {
+        SCOPED_TRACE(name);
+        Accessible field(driver->Window(name));
+        ASSERT_NE(field.object, nullptr);
+        field.object->accSelect(SELFLAG_TAKEFOCUS, field.self);
+        Win32Driver::Pump();
+        EXPECT_EQ(driver->Focused(), "ebk");
+        SetFocus(driver->Window(name));
+        Win32Driver::Pump();
+        EXPECT_EQ(driver->Focused(), "ebk");
+    }
+}
+
+// The test program carries the program's manifest, so what is tested here are the controls
+// users get: common controls 6 (which alone tell a button's ideal size), not the old ones
+// Windows gives a program without it.
+TEST_F(CalculatorWindow, TheControlsAreTheCommonControlsOfTheProgramsManifest) {
+    SIZE ideal{};
+    EXPECT_TRUE(
+        SendMessageW(driver->Window("btnIzracunaj"), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+    EXPECT_GT(ideal.cx, 0);
+}
+
+namespace {
+
+// An icon's picture: its size and each pixel's colour, 0 where the mask leaves it transparent.
+struct Picture {
+    SIZE size{};
+    std::vector<COLORREF> pixels;
+};
+
+Picture PictureOf(HICON icon) {
+    Picture picture;
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) {
+        return picture;
+    }
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    picture.size = {bitmap.bmWidth, bitmap.bmHeight};
+    const auto read = [&](HBITMAP source) {
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = bitmap.bmWidth;
+        format.bmiHeader.biHeight = -bitmap.bmHeight; // top-down
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        std::vector<COLORREF> pixels(static_cast<std::size_t>(bitmap.bmWidth * bitmap.bmHeight));
+        HDC dc = GetDC(nullptr);
+        GetDIBits(dc, source, 0, static_cast<UINT>(bitmap.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
+        ReleaseDC(nullptr, dc);
+        return pixels;
+    };
+    picture.pixels = read(info.hbmColor);
+    const std::vector<COLORREF> mask = read(info.hbmMask);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        picture.pixels[i] = (mask[i] & 0xFFFFFF) != 0 ? 0 : (picture.pixels[i] & 0xFFFFFF);
+    }
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return picture;
+}
+
+// The program's own 32 x 32 picture from its resources, and its number of colours as stored.
+Picture ResourcePicture(int& colours) {
+    HMODULE program = GetModuleHandleW(nullptr);
+    HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(1), RT_GROUP_ICON);
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(program, group)));
+    if (directory == nullptr) {
+        return {};
+    }
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, 32, 32, LR_DEFAULTCOLOR);
+    // The directory: three WORDs, then 14-byte entries whose last WORD is the icon's id.
+    const WORD count = reinterpret_cast<const WORD*>(directory)[2];
+    for (WORD i = 0; i < count; ++i) {
+        const BYTE* entry = directory + 6 + 14 * i;
+        if (*reinterpret_cast<const WORD*>(entry + 12) == id) {
+            colours = entry[2] != 0 ? entry[2] : 1 << *reinterpret_cast<const WORD*>(entry + 6);
+        }
+    }
+    HRSRC image = FindResourceW(program, MAKEINTRESOURCEW(id), RT_ICON);
+    HICON icon = CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(LoadResource(program, image))),
+                                          SizeofResource(program, image), TRUE, 0x00030000, 32, 32, 0);
+    Picture picture = PictureOf(icon);
+    DestroyIcon(icon);
+    return picture;
+}
+
+} // namespace
+
+// The icon the title bar and the task bar show is read back from the windows themselves: the
+// form's and that of the application's window, which stands for the program in the task bar.
+TEST_F(CalculatorWindow, TheTitleBarAndTheTaskBarShowTheProgramsIconOf16Colours) {
+    Show();
+    int colours = 0;
+    const Picture expected = ResourcePicture(colours);
+    EXPECT_EQ(colours, 16);
+    ASSERT_EQ(expected.size.cx, 32);
+    ASSERT_EQ(expected.size.cy, 32);
+    for (HWND window : {Window(), backend->ApplicationHandle()}) {
+        auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+        if (icon == nullptr) {
+            icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
+        }
+        const Picture shown = PictureOf(icon);
+        EXPECT_EQ(shown.size.cx, 32);
+        EXPECT_EQ(shown.size.cy, 32);
+        EXPECT_TRUE(shown.pixels == expected.pixels);
+    }
 }

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
@@ -114,15 +115,26 @@ public:
             return Click(Qt::Key_Down);
         case Keystroke::Paste:
             return Click(Qt::Key_V, Qt::ControlModifier);
+        case Keystroke::CtrlReturn:
+            return Click(Qt::Key_Return, Qt::ControlModifier);
+        case Keystroke::AltReturn:
+            return Click(Qt::Key_Return, Qt::AltModifier);
         }
     }
 
     void MouseDown(const std::string& control, MouseButton button) override {
-        QTest::mousePress(Widget(control), QtButton(button), Qt::NoModifier, QPoint(5, 5));
+        pressed_ = Widget(control);
+        QTest::mousePress(pressed_, QtButton(button), Qt::NoModifier, QPoint(5, 5));
     }
 
     void MouseUp(const std::string& control, MouseButton button) override {
-        QTest::mouseRelease(Widget(control), QtButton(button), Qt::NoModifier, QPoint(5, 5));
+        // The widget the press went to has the mouse until the release, wherever that is.
+        QWidget* over = Widget(control);
+        QWidget* target = pressed_ != nullptr ? pressed_.data() : over;
+        QTest::mouseRelease(target, QtButton(button), Qt::NoModifier,
+                            over->mapTo(target->window(), QPoint(5, 5)) -
+                                target->mapTo(target->window(), QPoint()));
+        pressed_ = nullptr;
         // A secondary press on an edit may open its context menu: the user closes it.
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
@@ -253,6 +265,7 @@ private:
 
     std::unique_ptr<TFpozmod> form_;
     QWidget* window_ = nullptr;
+    QPointer<QWidget> pressed_;
     std::size_t errorsSeen_ = 0; // the record's entries before this window's own
 };
 

@@ -113,26 +113,23 @@ public:
             return driver_->Key(VK_DOWN);
         case Keystroke::Paste:
             return driver_->Key('V', forms::ssCtrl);
+        case Keystroke::CtrlReturn:
+            return driver_->Key(VK_RETURN, forms::ssCtrl);
+        case Keystroke::AltReturn:
+            return driver_->Key(VK_RETURN, forms::ssAlt);
         }
     }
 
     void MouseDown(const std::string& control, MouseButton button) override {
-        RECT rect;
-        GetWindowRect(driver_->Window(control), &rect);
-        INPUT move{};
-        move.type = INPUT_MOUSE;
-        move.mi.dx = MulDiv((rect.left + rect.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        move.mi.dy = MulDiv((rect.top + rect.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        SendMouse({move, Button(button, true)});
+        SendMouse({MoveTo(control), Button(button, true)});
     }
 
-    void MouseUp(const std::string& /*control*/, MouseButton button) override {
-        SendMouse({Button(button, false)});
-        // A secondary press on an edit opens its context menu: the user closes it.
-        if (button == MouseButton::Secondary) {
-            driver_->Key(VK_ESCAPE);
-        }
+    void MouseUp(const std::string& control, MouseButton button) override {
+        // A secondary release on an edit may open its context menu, whose loop runs until the
+        // menu closes: the user closes it.
+        const UINT_PTR closer = SetTimer(nullptr, 0, 50, &CloseMenus);
+        SendMouse({MoveTo(control), Button(button, false)});
+        KillTimer(nullptr, closer);
     }
 
     void SetClipboard(const std::string& text) override {
@@ -241,6 +238,22 @@ private:
         SendMessageW(edit.window, EM_GETSEL, reinterpret_cast<WPARAM>(&edit.start),
                      reinterpret_cast<LPARAM>(&edit.end));
         return edit;
+    }
+
+    static void CALLBACK CloseMenus(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/, DWORD /*time*/) {
+        EndMenu();
+    }
+
+    // The mouse moved to the control's centre.
+    INPUT MoveTo(const std::string& control) const {
+        RECT rect;
+        GetWindowRect(driver_->Window(control), &rect);
+        INPUT move{};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = MulDiv((rect.left + rect.right) / 2, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        move.mi.dy = MulDiv((rect.top + rect.bottom) / 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        return move;
     }
 
     static INPUT Button(MouseButton button, bool down) {
