@@ -19,12 +19,16 @@ TEST_F(CalculatorWindow, StartedMinimisedWithoutActivationTheWindowWaitsInTheTas
     EXPECT_NE(GetActiveWindow(), Window());
     EXPECT_EQ(GetActiveWindow(), previous);
     EXPECT_EQ(driver->Focused(), "");
-    // Restored from the task bar, it becomes active and starts as any window does.
+    EXPECT_TRUE(driver->Enabled("ebk")); // as described, until the mode set-up has run
+    // Restored from the task bar, it becomes active and starts as any window does: the mode
+    // set-up runs on this first activation.
     SendMessageW(backend->ApplicationHandle(), WM_SYSCOMMAND, SC_RESTORE, 0);
     driver->Pump();
     EXPECT_TRUE(IsWindowVisible(Window()));
     EXPECT_EQ(GetActiveWindow(), Window());
     EXPECT_EQ(driver->Focused(), "epod");
+    EXPECT_FALSE(driver->Enabled("ebk"));
+    EXPECT_TRUE(driver->Enabled("epod"));
 }
 
 TEST_F(CalculatorWindow, StartedWithoutActivationTheWindowShowsAndLeavesTheActivationAlone) {
