@@ -106,7 +106,7 @@ FormPage::FormPage(TForm& form, val mount)
     SetStyle(root_, "height", Px(bottom + margin));
 
     Pages().push_back(this);
-    for (const char* type : {"keydown", "mousedown", "focusin", "click"}) {
+    for (const char* type : {"keydown", "mousedown", "mouseup", "focusin", "click"}) {
         root_.call<void>("addEventListener", std::string(type), Listener(), true);
     }
     for (const char* type : {"focus", "resize"}) {
@@ -166,6 +166,9 @@ void FormPage::Build(TControl& control, val parent) {
             input.set("checked", item->Index() == d.itemIndex);
             val caption = Create(document_, "span", label);
             caption.set("textContent", item->Description().text);
+            // The name a screen reader announces is the caption as described, blanks and all,
+            // as on the desktop (the browser would trim the label's text).
+            input.call<void>("setAttribute", std::string("aria-label"), item->Description().text);
             elements_.emplace(item, input);
             texts_.emplace(item, caption);
             boxes_.emplace(item, label);
@@ -245,6 +248,10 @@ void FormPage::Handle(const val& event) {
         MouseDown(event);
         return;
     }
+    if (type == "mouseup") {
+        MouseUp(event);
+        return;
+    }
     TControl* control = ControlOf(event["target"]);
     if (control == nullptr) {
         return;
@@ -300,6 +307,15 @@ void FormPage::MouseDown(const val& event) {
     // Where the focus goes on a press is the form's decision; only an enabled edit keeps the
     // browser's press, which puts the caret where the mouse points.
     if (control == nullptr || control->Kind() != ControlKind::Edit || !form_.GetBackend().Enabled(*control)) {
+        event.call<void>("preventDefault");
+    }
+}
+
+// On Linux the browser pastes the primary selection into the focused field as the middle
+// button comes up, wherever the mouse is; a middle press pastes only into the field it is on.
+void FormPage::MouseUp(const val& event) {
+    TControl* control = ControlOf(event["target"]);
+    if (event["button"].as<int>() == 1 && (control == nullptr || control->Kind() != ControlKind::Edit)) {
         event.call<void>("preventDefault");
     }
 }

@@ -42,6 +42,7 @@ private:
     TControl* ControlOf(emscripten::val element) const;
     void KeyDown(TControl& target, const emscripten::val& event);
     void MouseDown(const emscripten::val& event);
+    void MouseUp(const emscripten::val& event);
     void Click(TControl& control);
     void PageFocused();
     void Fit();
