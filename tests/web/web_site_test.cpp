@@ -211,4 +211,41 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     EXPECT_EQ(Value("epb"), "2012345");
 }
 
+// The result and the model fields are read, not typed; whatever the user's colours, their text
+// stands out from its background at 4.5:1 or more (WCAG's contrast ratio), as do the fields
+// the user types into.
+TEST_F(Site, FieldsKeepTheirContrastInLightDarkAndForcedColours) {
+    const struct {
+        const char* name;
+        const char* value;
+    } modes[] = {
+        {"prefers-color-scheme", "light"}, {"prefers-color-scheme", "dark"}, {"forced-colors", "active"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(std::string(mode.name) + ": " + mode.value);
+        page_.Call("Emulation.setEmulatedMedia",
+                   {{"features", {{{"name", mode.name}, {"value", mode.value}}}}});
+        page_.Open("file://" + kSite + "/index.html", kFocusInData);
+        Type("12345");
+        Key("Enter", "\r");
+        Key("Enter", "\r");
+        ASSERT_EQ(Value("epb"), "2012345");
+        for (const char* field : {"epb", "Edit1", "epod", "ebk"}) {
+            const double ratio = page_.Evaluate(std::string(R"JS((() => {
+              const luminance = (colour) => {
+                const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+                  v /= 255;
+                  return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+                });
+                return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+              };
+              const style = getComputedStyle(document.getElementById(')JS") +
+                                                field + R"JS('));
+              const a = luminance(style.webkitTextFillColor || style.color), b = luminance(style.backgroundColor);
+              return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+            })())JS");
+            EXPECT_GE(ratio, 4.5) << field;
+        }
+    }
+}
+
 } // namespace
