@@ -304,18 +304,23 @@ void FormPage::MouseDown(const val& event) {
     if (control != nullptr) {
         form_.MousePressed(*control, ButtonOf(event["button"].as<int>()));
     }
-    // Where the focus goes on a press is the form's decision; only an enabled edit keeps the
-    // browser's press, which puts the caret where the mouse points.
-    if (control == nullptr || control->Kind() != ControlKind::Edit || !form_.GetBackend().Enabled(*control)) {
+    if (!PressIsTheBrowsers(control)) {
         event.call<void>("preventDefault");
     }
 }
 
-// On Linux the browser pastes the primary selection into the focused field as the middle
-// button comes up, wherever the mouse is; a middle press pastes only into the field it is on.
+// Where the focus goes on a press is the form's decision; only an enabled edit keeps the
+// browser's press, which puts the caret where the mouse points.
+bool FormPage::PressIsTheBrowsers(const TControl* control) const {
+    return control != nullptr && control->Kind() == ControlKind::Edit && form_.GetBackend().Enabled(*control);
+}
+
+// The release belongs to the press: where the form took the press from the browser, it takes
+// the release too. Else the browser acts on a release whose press it never saw: on Linux it
+// pastes the primary selection into the focused field on a middle release anywhere, and it
+// collapses the focused field's selection on a release over the form.
 void FormPage::MouseUp(const val& event) {
-    TControl* control = ControlOf(event["target"]);
-    if (event["button"].as<int>() == 1 && (control == nullptr || control->Kind() != ControlKind::Edit)) {
+    if (!PressIsTheBrowsers(ControlOf(event["target"]))) {
         event.call<void>("preventDefault");
     }
 }

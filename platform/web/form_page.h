@@ -43,6 +43,7 @@ private:
     void KeyDown(TControl& target, const emscripten::val& event);
     void MouseDown(const emscripten::val& event);
     void MouseUp(const emscripten::val& event);
+    bool PressIsTheBrowsers(const TControl* control) const;
     void Click(TControl& control);
     void PageFocused();
     void Fit();
