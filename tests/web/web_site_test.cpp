@@ -211,6 +211,21 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     EXPECT_EQ(Value("epb"), "2012345");
 }
 
+// A character composed through an input method (accents, a phone's keyboard) arrives in the
+// field whole, once; the keys of the composition are the method's, not the form's.
+TEST_F(Site, TextComposedThroughAnInputMethodReachesTheFieldWhole) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    Type("a");
+    page_.Call("Input.imeSetComposition", {{"text", "c"}, {"selectionStart", 1}, {"selectionEnd", 1}});
+    page_.Call("Input.imeSetComposition", {{"text", "\u010D"}, {"selectionStart", 1}, {"selectionEnd", 1}});
+    page_.Call("Input.insertText", {{"text", "\u010Daj"}});
+    EXPECT_EQ(Value("epod"), "a\u010Daj");
+    Key("Enter", "\r");
+    EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "btnIzracunaj");
+    Key("Enter", "\r");
+    EXPECT_EQ(Value("epb"), "69AAJ"); // the accented letter dropped, as typed on the desktop
+}
+
 // The result and the model fields are read, not typed; whatever the user's colours, their text
 // stands out from its background at 4.5:1 or more (WCAG's contrast ratio), as do the fields
 // the user types into.
