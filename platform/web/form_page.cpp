@@ -257,7 +257,7 @@ void FormPage::Handle(const val& event) {
         return;
     }
     if (type == "keydown") {
-        KeyDown(*control, event);
+        KeyDown(event);
     } else if (type == "focusin") {
         form_.FocusReceived(*control);
     } else if (type == "click" && event["target"].strictlyEquals(ElementOf(*control))) {
@@ -265,7 +265,7 @@ void FormPage::Handle(const val& event) {
     }
 }
 
-void FormPage::KeyDown(TControl& /*target*/, const val& event) {
+void FormPage::KeyDown(const val& event) {
     // Keys that compose a character through an input method belong to it; the composed text
     // reaches the field whole.
     if (event["isComposing"].as<bool>() || event["keyCode"].as<int>() == 229) {

@@ -40,7 +40,7 @@ public:
 private:
     void Build(TControl& control, emscripten::val parent);
     TControl* ControlOf(emscripten::val element) const;
-    void KeyDown(TControl& target, const emscripten::val& event);
+    void KeyDown(const emscripten::val& event);
     void MouseDown(const emscripten::val& event);
     void MouseUp(const emscripten::val& event);
     bool PressIsTheBrowsers(const TControl* control) const;
