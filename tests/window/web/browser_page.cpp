@@ -59,7 +59,9 @@ void BrowserPage::Key(const nlohmann::json& keyDown, const nlohmann::json& keyUp
 }
 
 void BrowserPage::Mouse(const std::string& type, double x, double y, const std::string& button) {
-    const int buttons = type == "mousePressed" ? (button == "left" ? 1 : button == "right" ? 2 : 4) : 0;
+    // The buttons held down during the event: the one pressed, or carried by a move (a drag).
+    const bool held = type == "mousePressed" || (type == "mouseMoved" && button != "none");
+    const int buttons = held ? (button == "left" ? 1 : button == "right" ? 2 : 4) : 0;
     Call("Input.dispatchMouseEvent",
          {{"type", type}, {"x", x}, {"y", y}, {"button", button}, {"buttons", buttons}, {"clickCount", 1}});
 }
