@@ -101,23 +101,18 @@ FormPage::FormPage(TForm& form, val mount)
             Build(*control, root_);
         }
     }
-    width_ = right + margin;
-    SetStyle(root_, "width", Px(width_));
+    SetStyle(root_, "width", Px(right + margin));
     SetStyle(root_, "height", Px(bottom + margin));
 
     Pages().push_back(this);
     for (const char* type : {"keydown", "mousedown", "mouseup", "focusin", "click"}) {
         root_.call<void>("addEventListener", std::string(type), Listener(), true);
     }
-    for (const char* type : {"focus", "resize"}) {
-        window_.call<void>("addEventListener", std::string(type), Listener());
-    }
+    window_.call<void>("addEventListener", std::string("focus"), Listener());
 }
 
 FormPage::~FormPage() {
-    for (const char* type : {"focus", "resize"}) {
-        window_.call<void>("removeEventListener", std::string(type), Listener());
-    }
+    window_.call<void>("removeEventListener", std::string("focus"), Listener());
     frame_.call<void>("remove");
     Pages().erase(std::find(Pages().begin(), Pages().end(), this));
 }
@@ -200,7 +195,6 @@ void FormPage::Build(TControl& control, val parent) {
 void FormPage::Show() {
     frame_.set("hidden", false);
     shown_ = true;
-    Fit();
     if (document_.call<bool>("hasFocus")) {
         form_.Activated();
     }
@@ -235,9 +229,9 @@ TControl* FormPage::ControlOf(val element) const {
 
 void FormPage::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
-    if (type == "focus" || type == "resize") {
+    if (type == "focus") {
         if (event["target"].strictlyEquals(window_)) {
-            type == "focus" ? PageFocused() : Fit();
+            PageFocused();
         }
         return;
     }
@@ -350,17 +344,6 @@ void FormPage::PageFocused() {
     const val focused = document_["activeElement"];
     if (active != nullptr && ControlOf(focused) == nullptr && active->CanFocus()) {
         ElementOf(*active).call<void>("focus");
-    }
-}
-
-// On a screen narrower than the form, the form is drawn smaller, so nothing needs scrolling
-// sideways.
-void FormPage::Fit() {
-    const int available = window_["innerWidth"].as<int>() - 16;
-    if (available < width_) {
-        SetStyle(frame_, "zoom", std::to_string(static_cast<double>(available) / width_));
-    } else {
-        frame_["style"].call<void>("removeProperty", std::string("zoom"));
     }
 }
 

@@ -46,18 +46,16 @@ private:
     bool PressIsTheBrowsers(const TControl* control) const;
     void Click(TControl& control);
     void PageFocused();
-    void Fit();
 
     TForm& form_;
     emscripten::val document_;
     emscripten::val window_;
-    emscripten::val frame_; // the heading and the box, scaled down together on a narrow screen
+    emscripten::val frame_; // the heading and the box
     emscripten::val root_;  // the box the controls stand in
     std::map<const TControl*, emscripten::val> elements_;
     std::map<const TControl*, emscripten::val> texts_;
     std::map<const TControl*, emscripten::val> boxes_;
     std::map<const TControl*, int> itemIndex_;
-    int width_ = 0;
     bool shown_ = false;
 };
 

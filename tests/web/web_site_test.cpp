@@ -200,14 +200,25 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     page_.Call("Emulation.setDeviceMetricsOverride",
                {{"width", 360}, {"height", 640}, {"deviceScaleFactor", 2}, {"mobile", true}});
     page_.Open("file://" + kSite + "/index.html", kFocusInData);
-    const nlohmann::json fit =
-        page_.Evaluate("[document.documentElement.scrollWidth, innerWidth, "
-                       "document.getElementById('btnIzracunaj').getBoundingClientRect().right]");
+    const nlohmann::json fit = page_.Evaluate(
+        "(() => { const e = document.getElementById('epod'), b = document.getElementById('btnIzracunaj');"
+        " return [document.documentElement.scrollWidth, innerWidth, b.getBoundingClientRect().right,"
+        " e.getBoundingClientRect().height, parseFloat(getComputedStyle(e).fontSize)]; })()");
     EXPECT_LE(fit[0].get<double>(), fit[1].get<double>());
     EXPECT_LE(fit[2].get<double>(), fit[1].get<double>());
-    // Used by touch as by mouse: the entry typed, the button pressed.
+    // Fit for a finger and read without zooming: not the desktop's form drawn small.
+    EXPECT_GE(fit[3].get<double>(), 40);
+    EXPECT_GE(fit[4].get<double>(), 16);
+    // Used by touch: the entry typed, the button tapped.
     Type("12345");
-    Click("btnIzracunaj");
+    page_.Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}});
+    const nlohmann::json c =
+        page_.Evaluate("(() => { const r = document.getElementById('btnIzracunaj').getBoundingClientRect(); "
+                       "return [r.x + r.width / 2, r.y + r.height / 2]; })()");
+    page_.Call("Input.dispatchTouchEvent",
+               {{"type", "touchStart"}, {"touchPoints", {{{"x", c[0]}, {"y", c[1]}}}}});
+    page_.Call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
+    EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''", 2s));
     EXPECT_EQ(Value("epb"), "2012345");
 }
 
