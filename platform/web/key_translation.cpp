@@ -22,7 +22,8 @@ constexpr std::array<std::pair<std::string_view, Key>, 7> kKeys = {{
 
 KeyStroke TranslateKey(const DomKey& key) {
     KeyStroke stroke;
-    stroke.shift = (key.shift ? ssShift : 0) | (key.ctrl ? ssCtrl : 0) | (key.alt ? ssAlt : 0);
+    // A Mac's Command key is its Ctrl: a chord with it is a command, never the plain key.
+    stroke.shift = (key.shift ? ssShift : 0) | (key.ctrl || key.meta ? ssCtrl : 0) | (key.alt ? ssAlt : 0);
     for (const auto& [name, mapped] : kKeys) {
         if (key.key == name) {
             stroke.key = mapped;
