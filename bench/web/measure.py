@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Figures for the web page, printed, not tested: start-up against the floor page (alternating,
+in one headless Chromium, cache off), the site's gzipped size with its largest parts, and a
+mebibyte pasted into the data field followed by Enter, Enter.
+
+Usage: measure.py SITE_AND_FLOOR_DIR [ROUNDS]"""
+import base64, gzip, http.server, json, os, re, socketserver, statistics, subprocess, sys, tempfile, threading, time
+
+folder = sys.argv[1]
+rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+
+
+class Browser:
+    """Chromium over --remote-debugging-pipe: JSON messages ended by NUL on fds 3 and 4."""
+
+    def __init__(self):
+        to_r, self.to_w = os.pipe()
+        self.from_r, from_w = os.pipe()
+        def child():
+            a, b = os.dup(to_r), os.dup(from_w)
+            os.dup2(a, 3)
+            os.dup2(b, 4)
+        program = "/usr/lib/chromium/chromium" if os.path.exists("/usr/lib/chromium/chromium") else "chromium"
+        args = [program, "--headless=new", "--remote-debugging-pipe", "--user-data-dir=" + tempfile.mkdtemp(),
+                "--no-first-run", "--disable-gpu", "--disable-extensions", "--window-size=800,600", "about:blank"]
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.process = subprocess.Popen(args, preexec_fn=child, close_fds=False, stderr=subprocess.DEVNULL)
+        os.close(to_r)
+        os.close(from_w)
+        self.buffer = b""
+        self.next = 0
+
+    def call(self, method, params=None, session=None):
+        self.next += 1
+        message = {"id": self.next, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.to_w, json.dumps(message).encode() + b"\0")
+        while True:
+            while b"\0" not in self.buffer:
+                self.buffer += os.read(self.from_r, 1 << 20)
+            end = self.buffer.index(b"\0")
+            answer = json.loads(self.buffer[:end])
+            self.buffer = self.buffer[end + 1:]
+            if answer.get("id") == self.next:
+                if "error" in answer:
+                    raise RuntimeError(method + ": " + json.dumps(answer["error"]))
+                return answer["result"]
+
+    def close(self):
+        try:
+            self.call("Browser.close")
+        except Exception:
+            self.process.kill()
+        self.process.wait()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, directory=folder, **kwargs)
+
+    def log_message(self, *args):
+        pass
+
+
+server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), Quiet)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+base = "http://127.0.0.1:%d/" % server.server_address[1]
+
+browser = Browser()
+target = browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+session = browser.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+page = lambda method, params=None: browser.call(method, params, session)
+page("Page.enable")
+page("Runtime.enable")
+page("Network.enable")
+page("Network.setCacheDisabled", {"cacheDisabled": True})
+page("Network.setBypassServiceWorker", {"bypass": True})
+# The first frame drawn once the focus is in the data field, in ms from the navigation's start.
+page("Page.addScriptToEvaluateOnNewDocument", {"source": """
+  document.addEventListener('focusin', (e) => {
+    if (e.target.id === 'epod' && !window.__firstFrame) {
+      requestAnimationFrame(() => { window.__firstFrame = performance.now(); });
+    }
+  }, true);"""})
+
+
+def evaluate(expression):
+    result = page("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True})
+    return result["result"].get("value")
+
+
+def start_up(url):
+    page("Page.navigate", {"url": url})
+    deadline = time.time() + 20
+    while time.time() < deadline:
+        value = evaluate("window.__firstFrame || 0")
+        if value:
+            return value
+        time.sleep(0.005)
+    raise RuntimeError("no focused first frame at " + url)
+
+
+times = {"site": [], "floor": []}
+for _ in range(rounds):
+    times["site"].append(start_up(base + "index.html"))
+    times["floor"].append(start_up(base + "floor.html"))
+site, floor = statistics.median(times["site"]), statistics.median(times["floor"])
+print("Start-up to the first frame with the focus in the data field (%d rounds, alternating, cache off):" % rounds)
+print("  calculator  median %6.1f ms  (min %.1f, max %.1f)" % (site, min(times["site"]), max(times["site"])))
+print("  floor       median %6.1f ms  (min %.1f, max %.1f)" % (floor, min(times["floor"]), max(times["floor"])))
+print("  ratio       %.2fx  (target <= 1.3x)" % (site / floor))
+
+# Size: each file of the site gzipped at the highest level, as a static host would send it.
+site_files = ["index.html", "pozmod.js", "sw.js", "manifest.webmanifest", "icon.svg", "icon-256.png"]
+sizes = {name: len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9)) for name in site_files}
+total = sum(sizes.values())
+print("\nThe site gzipped: %.1f KB (target <= 100 KB, moonshot 60 KB)" % (total / 1000))
+script = open(os.path.join(folder, "pozmod.js"), "rb").read()
+match = re.search(rb"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", script)
+wasm = base64.b64decode(match.group(1)) if match else b""
+parts = {"WebAssembly, embedded as base64": len(gzip.compress(match.group(0), 9)) if match else 0,
+         "JavaScript around it": len(gzip.compress(script.replace(match.group(0), b"") if match else script, 9))}
+for name, size in sizes.items():
+    if name != "pozmod.js":
+        parts[name] = size
+for name, size in sorted(parts.items(), key=lambda p: -p[1]):
+    print("  %-34s %6.1f KB" % (name, size / 1000))
+
+
+def sections(binary):
+    """The WebAssembly module's sections by size (a section is an id byte and a LEB128 size)."""
+    names = {0: "custom", 1: "type", 2: "import", 3: "function", 5: "memory", 6: "global", 7: "export",
+             9: "element", 10: "code", 11: "data", 4: "table", 8: "start", 12: "data count"}
+    i, found = 8, []
+    while i < len(binary):
+        kind, i = binary[i], i + 1
+        size = shift = 0
+        while True:
+            byte, i = binary[i], i + 1
+            size |= (byte & 0x7F) << shift
+            shift += 7
+            if byte < 0x80:
+                break
+        found.append((names.get(kind, str(kind)), binary[i:i + size]))
+        i += size
+    return found
+
+
+if wasm:
+    print("  the WebAssembly's sections (raw, gzipped):")
+    for name, body in sorted(sections(wasm), key=lambda s: -len(s[1]))[:4]:
+        print("    %-12s %7.1f KB %6.1f KB" % (name, len(body) / 1000, len(gzip.compress(body, 9)) / 1000))
+
+# A mebibyte pasted into the data field, then Enter, Enter.
+browser.call("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+page("Network.setBypassServiceWorker", {"bypass": False})
+browser.call("Target.activateTarget", {"targetId": target})
+page("Page.navigate", {"url": base + "index.html"})
+while not evaluate("document.activeElement && document.activeElement.id === 'epod' && document.hasFocus()"):
+    time.sleep(0.01)
+entry = "Poziv 2024-ab/c " * 65536
+cleaned = "POZIV2024ABC" * 65536
+evaluate("navigator.clipboard.writeText(%s)" % json.dumps(entry))
+
+
+def key(down):
+    page("Input.dispatchKeyEvent", down)
+    page("Input.dispatchKeyEvent", {"type": "keyUp", "key": down["key"], "modifiers": down.get("modifiers", 0)})
+
+
+enter = {"type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
+steps = []
+start = time.perf_counter()
+key({"type": "rawKeyDown", "key": "v", "code": "KeyV", "windowsVirtualKeyCode": 86, "modifiers": 2})
+steps.append(time.perf_counter())
+key(enter)
+steps.append(time.perf_counter())
+key(enter)
+steps.append(time.perf_counter())
+# The page answers: a frame is drawn after the compute.
+evaluate("new Promise((r) => requestAnimationFrame(() => r(1)))")
+answered = time.perf_counter()
+pasted = evaluate("[document.getElementById('epod').value.length, document.getElementById('epb').value]")
+whole = pasted[0] == len(cleaned) and pasted[1] == "22" + cleaned
+print("\nA mebibyte pasted into the data field, then Enter, Enter (%d characters):" % len(entry))
+print("  paste %.0f ms, Enter %.0f ms, Enter (compute) %.0f ms, answering %.0f ms after the paste began (target < 1000 ms)" % (
+    (steps[0] - start) * 1000, (steps[1] - steps[0]) * 1000, (steps[2] - steps[1]) * 1000, (answered - start) * 1000))
+print("  nothing cut: %s" % ("yes, the whole entry cleaned and computed" if whole else "NO: %d characters, result %s..." % (pasted[0], pasted[1][:20])))
+browser.close()
+server.shutdown()

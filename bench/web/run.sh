@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The web page's benchmarks: start-up against the floor page, the site's size, a pasted
+# mebibyte. Builds the site (preset web) and the floor page first. Usage: bench/web/run.sh [ROUNDS]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+[ -d build/web ] || cmake --preset web >/dev/null
+cmake --build --preset web --target web_site >/dev/null
+NODE_PATH=/usr/share/nodejs cmake --build build/web/wasm --target bench_web_floor >/dev/null
+# The floor is served beside the site, from the same server, with the same page around it.
+work=build/web/bench-site
+rm -rf "$work"
+cp -r build/web/site "$work"
+cp build/web/wasm/bench-floor/floor.js build/web/wasm/bench-floor/floor.html "$work"
+python3 bench/web/measure.py "$work" "${1:-20}"

@@ -1,0 +1,277 @@
+// What only the page does: it becomes active with the browser's focus, shows an error in a
+// modal dialog and goes on, works offline after the first visit through its service worker
+// and is installable, opens from a copy on disk, and fits a phone's screen. Each test has a
+// browser of its own (a new profile: no service worker, no cache) and fails on any console
+// error or warning.
+#include "browser_page.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using window_test::BrowserPage;
+using window_test::DevToolsPipe;
+using namespace std::chrono_literals;
+
+const std::string kSite = POZMOD_SITE_DIR;
+const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
+
+// python3's own static server, the one the README names, on a free local port.
+class StaticServer {
+public:
+    explicit StaticServer(const std::string& folder) {
+        port_ = FreePort();
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string port = std::to_string(port_);
+            const int quiet = open("/dev/null", O_WRONLY); // its log of every request
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execlp("python3", "python3", "-m", "http.server", port.c_str(), "--bind", "127.0.0.1", "-d",
+                   folder.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && !Answers(); ++i) {
+            std::this_thread::sleep_for(25ms);
+        }
+    }
+    ~StaticServer() { Stop(); }
+    StaticServer(const StaticServer&) = delete;
+    StaticServer& operator=(const StaticServer&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    static int FreePort() {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t length = sizeof a;
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
+        close(s);
+        return ntohs(a.sin_port);
+    }
+    bool Answers() const {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port_));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(s);
+        return ok;
+    }
+
+    int port_ = 0;
+    pid_t pid_ = -1;
+};
+
+class Site : public testing::Test {
+protected:
+    Site() : page_(browser_) { page_.Call("Target.activateTarget", {{"targetId", page_.TargetId()}}); }
+    ~Site() override {
+        for (const std::string& message : page_.TakeMessages()) {
+            ADD_FAILURE() << "the page reported " << message;
+        }
+    }
+
+    void Key(const std::string& key, const std::string& text = "") {
+        nlohmann::json down = {{"type", text.empty() ? "rawKeyDown" : "keyDown"}, {"key", key}};
+        if (!text.empty()) {
+            down["text"] = text;
+        }
+        if (key == "Enter") {
+            down["windowsVirtualKeyCode"] = 13;
+            down["code"] = "Enter";
+        }
+        page_.Key(down, {{"type", "keyUp"}, {"key", key}});
+    }
+    void Type(const std::string& text) {
+        for (const char c : text) {
+            Key(std::string(1, c), std::string(1, c));
+        }
+    }
+    void Click(const std::string& id) {
+        const nlohmann::json c = page_.Evaluate(
+            "(() => { const r = document.getElementById('" + id +
+            "').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()");
+        page_.Mouse("mousePressed", c[0], c[1], "left");
+        page_.Mouse("mouseReleased", c[0], c[1], "left");
+    }
+    std::string Value(const std::string& id) {
+        return page_.Evaluate("document.getElementById('" + id + "').value");
+    }
+    // The typical road: an entry, Enter, Enter, the result.
+    void ComputesTheTypicalEntry() {
+        Type("ab-12 c");
+        Key("Enter", "\r");
+        Key("Enter", "\r");
+        EXPECT_EQ(Value("epb"), "11AB12C");
+        EXPECT_EQ(Value("epod"), "AB12C");
+    }
+
+    DevToolsPipe browser_;
+    BrowserPage page_;
+};
+
+TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
+    // Opened in a tab behind another one: the form waits for the page to be active.
+    const std::string front = browser_.Call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
+    browser_.Call("Target.activateTarget", {{"targetId", front}});
+    page_.Open("file://" + kSite + "/index.html", "document.querySelector('.form') && !document.hasFocus()");
+    EXPECT_FALSE(page_.Evaluate(kFocusInData).get<bool>());
+    EXPECT_FALSE(page_.Evaluate("document.getElementById('ebk').disabled").get<bool>()) << "activated early";
+    browser_.Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
+    EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled", 5s));
+    ComputesTheTypicalEntry();
+}
+
+TEST_F(Site, ShowsAFailedHandlerInAModalDialogAndGoesOn) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    // Something outside the program (a user's style sheet, an extension) hides the first
+    // classifier field, so that choosing the classifier mode cannot give it the focus.
+    page_.Evaluate("document.getElementById('ebk').hidden = true");
+    Click("rg[1]");
+    const nlohmann::json dialog =
+        page_.Evaluate("(() => { const d = document.querySelector('dialog[open]'); return d && "
+                       "[d.getAttribute('aria-label'), "
+                       "d.querySelector('p').textContent, d.matches(':modal')]; })()");
+    ASSERT_TRUE(dialog.is_array()) << "no dialog";
+    EXPECT_EQ(dialog[0], "pozmod"); // the application's title, as the desktop's error box has it
+    EXPECT_EQ(dialog[1], "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
+    EXPECT_TRUE(dialog[2].get<bool>());
+    Key("Enter", "\r"); // the dialog's OK
+    EXPECT_FALSE(page_.Evaluate("!!document.querySelector('dialog[open]')").get<bool>());
+    Click("rg[0]");
+    EXPECT_TRUE(page_.WaitFor(kFocusInData, 2s));
+    ComputesTheTypicalEntry();
+}
+
+TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
+    StaticServer server(kSite);
+    page_.Open(server.Url(), kFocusInData);
+    EXPECT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s) ||
+                page_.Evaluate("navigator.serviceWorker.ready.then(() => true)").get<bool>());
+    const nlohmann::json installability = page_.Call("Page.getInstallabilityErrors");
+    EXPECT_TRUE(installability["installabilityErrors"].empty()) << installability.dump();
+    server.Stop();
+    page_.Open(server.Url(), kFocusInData + " && !!navigator.serviceWorker.controller");
+    ComputesTheTypicalEntry();
+    // The classifier road too, with the server gone.
+    Click("rg[1]");
+    for (const char* code : {"1", "4231", "1", "1", "1"}) {
+        Type(code);
+        Key("Enter", "\r");
+    }
+    Key("Enter", "\r");
+    EXPECT_EQ(Value("epb"), "69000014231000101001");
+}
+
+TEST_F(Site, OpensFromACopyOnDisk) {
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("pozmod-site-" + std::to_string(getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(kSite, copy, std::filesystem::copy_options::recursive);
+    page_.Open("file://" + (copy / "index.html").string(), kFocusInData);
+    ComputesTheTypicalEntry();
+    std::filesystem::remove_all(copy);
+}
+
+TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
+    page_.Call("Emulation.setDeviceMetricsOverride",
+               {{"width", 360}, {"height", 640}, {"deviceScaleFactor", 2}, {"mobile", true}});
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    const nlohmann::json fit = page_.Evaluate(
+        "(() => { const e = document.getElementById('epod'), b = document.getElementById('btnIzracunaj');"
+        " return [document.documentElement.scrollWidth, innerWidth, b.getBoundingClientRect().right,"
+        " e.getBoundingClientRect().height, parseFloat(getComputedStyle(e).fontSize)]; })()");
+    EXPECT_LE(fit[0].get<double>(), fit[1].get<double>());
+    EXPECT_LE(fit[2].get<double>(), fit[1].get<double>());
+    // Fit for a finger and read without zooming: not the desktop's form drawn small.
+    EXPECT_GE(fit[3].get<double>(), 40);
+    EXPECT_GE(fit[4].get<double>(), 16);
+    // Used by touch: the entry typed, the button tapped.
+    Type("12345");
+    page_.Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}});
+    const nlohmann::json c =
+        page_.Evaluate("(() => { const r = document.getElementById('btnIzracunaj').getBoundingClientRect(); "
+                       "return [r.x + r.width / 2, r.y + r.height / 2]; })()");
+    page_.Call("Input.dispatchTouchEvent",
+               {{"type", "touchStart"}, {"touchPoints", {{{"x", c[0]}, {"y", c[1]}}}}});
+    page_.Call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
+    EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''", 2s));
+    EXPECT_EQ(Value("epb"), "2012345");
+}
+
+// A character composed through an input method (accents, a phone's keyboard) arrives in the
+// field whole, once; the keys of the composition are the method's, not the form's.
+TEST_F(Site, TextComposedThroughAnInputMethodReachesTheFieldWhole) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    Type("a");
+    page_.Call("Input.imeSetComposition", {{"text", "c"}, {"selectionStart", 1}, {"selectionEnd", 1}});
+    page_.Call("Input.imeSetComposition", {{"text", "\u010D"}, {"selectionStart", 1}, {"selectionEnd", 1}});
+    page_.Call("Input.insertText", {{"text", "\u010Daj"}});
+    EXPECT_EQ(Value("epod"), "a\u010Daj");
+    Key("Enter", "\r");
+    EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "btnIzracunaj");
+    Key("Enter", "\r");
+    EXPECT_EQ(Value("epb"), "69AAJ"); // the accented letter dropped, as typed on the desktop
+}
+
+// The result and the model fields are read, not typed; whatever the user's colours, their text
+// stands out from its background at 4.5:1 or more (WCAG's contrast ratio), as do the fields
+// the user types into.
+TEST_F(Site, FieldsKeepTheirContrastInLightDarkAndForcedColours) {
+    const struct {
+        const char* name;
+        const char* value;
+    } modes[] = {
+        {"prefers-color-scheme", "light"}, {"prefers-color-scheme", "dark"}, {"forced-colors", "active"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(std::string(mode.name) + ": " + mode.value);
+        page_.Call("Emulation.setEmulatedMedia",
+                   {{"features", {{{"name", mode.name}, {"value", mode.value}}}}});
+        page_.Open("file://" + kSite + "/index.html", kFocusInData);
+        Type("12345");
+        Key("Enter", "\r");
+        Key("Enter", "\r");
+        ASSERT_EQ(Value("epb"), "2012345");
+        for (const char* field : {"epb", "Edit1", "epod", "ebk"}) {
+            const double ratio = page_.Evaluate(std::string(R"JS((() => {
+              const luminance = (colour) => {
+                const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((v) => {
+                  v /= 255;
+                  return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+                });
+                return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+              };
+              const style = getComputedStyle(document.getElementById(')JS") +
+                                                field + R"JS('));
+              const a = luminance(style.webkitTextFillColor || style.color), b = luminance(style.backgroundColor);
+              return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+            })())JS");
+            EXPECT_GE(ratio, 4.5) << field;
+        }
+    }
+}
+
+} // namespace

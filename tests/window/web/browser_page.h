@@ -1,0 +1,44 @@
+// One page (a tab) of the browser, attached to through the DevTools pipe: navigation, script
+// evaluation to read the page back, and trusted input (Input.dispatchKeyEvent and
+// Input.dispatchMouseEvent, which the page cannot tell from a user's).
+#pragma once
+
+#include "devtools_pipe.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace window_test {
+
+class BrowserPage {
+public:
+    explicit BrowserPage(DevToolsPipe& browser);
+
+    nlohmann::json Call(const std::string& method, const nlohmann::json& params = nlohmann::json::object());
+    // The value of a script expression (a promise is awaited); a script that throws is an
+    // error (std::runtime_error).
+    nlohmann::json Evaluate(const std::string& expression);
+    // Loads url and waits until expression is true, at most timeout.
+    void Open(const std::string& url, const std::string& readyExpression,
+              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout);
+
+    void Key(const nlohmann::json& keyDown, const nlohmann::json& keyUp);
+    void Mouse(const std::string& type, double x, double y, const std::string& button);
+
+    // This page and the browser's messages: console errors and warnings, uncaught exceptions,
+    // failed loads. Each is handed out once.
+    std::vector<std::string> TakeMessages();
+
+    DevToolsPipe& Browser() const { return browser_; }
+    const std::string& TargetId() const { return targetId_; }
+
+private:
+    DevToolsPipe& browser_;
+    std::string targetId_;
+    std::string session_;
+    std::vector<std::string> messages_;
+};
+
+} // namespace window_test
