@@ -96,6 +96,10 @@ KeyCode CodeOf(Keystroke key) {
         return {"ArrowDown", "ArrowDown", 40, "", 0, 0};
     case Keystroke::Paste:
         return {"v", "KeyV", 86, "", 2, 0};
+    case Keystroke::CtrlReturn:
+        return {"Enter", "Enter", 13, "", 2, 0};
+    case Keystroke::AltReturn:
+        return {"Enter", "Enter", 13, "", 1, 0};
     }
     return {"Unidentified", "", 0, "", 0, 0};
 }
