@@ -12,7 +12,27 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <new>
+
+namespace {
+
+// Runs action; each message box it opens runs its own loop, from inside which a timer hands
+// the box to read and closes it.
+void ReadEachBox(const std::function<void()>& action, const std::function<void(const QMessageBox&)>& read) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            read(*box);
+            box->close();
+        }
+    });
+    closer.start(20);
+    action();
+    closer.stop();
+}
+
+} // namespace
 
 class QtBackendTest : public QObject {
     Q_OBJECT
@@ -298,19 +318,15 @@ void QtBackendTest::anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn() {
     w.pressAction = [] { throw std::bad_alloc(); };
     QString title;
     QString text;
-    // The box runs its own loop; a timer reads and closes it from inside that loop.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            box->close();
-        }
-    });
-    closer.start(20);
-    w.Form().FindControl("press")->SetFocus();
-    w.Key(Qt::Key_Return);
-    closer.stop();
+    ReadEachBox(
+        [&] {
+            w.Form().FindControl("press")->SetFocus();
+            w.Key(Qt::Key_Return);
+        },
+        [&](const QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+        });
     // The title the program file gives this test program, forms_qt_tests.
     QCOMPARE(title, QStringLiteral("forms_qt_tests"));
     QCOMPARE(text, QStringLiteral("std::bad_alloc"));
@@ -336,17 +352,11 @@ void QtBackendTest::theErrorBoxBelongsToTheWindowEvenWithAnotherProgramInFront()
     QTRY_COMPARE(QApplication::activeWindow(), nullptr);
     QWidget* owner = nullptr;
     bool modal = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            owner = box->parentWidget();
-            modal = box->isModal();
-            box->close();
-        }
-    });
-    closer.start(20);
-    w.Application().Guard([] { throw std::bad_alloc(); });
-    closer.stop();
+    ReadEachBox([&] { w.Application().Guard([] { throw std::bad_alloc(); }); },
+                [&](const QMessageBox& box) {
+                    owner = box.parentWidget();
+                    modal = box.isModal();
+                });
     QCOMPARE(owner, w.Window());
     QVERIFY(modal);
 }
