@@ -19,8 +19,9 @@ Modes:
   (none)          for each TEXT, print its reference number: the control number followed by
                   the text reduced to the letters A-Z and the digits, upper-cased. A TEXT
                   with no letter A-Z or digit ("", "---", accented letters only) makes no
-                  reference: it gives an empty line and is named on standard error. Each TEXT is data, even the
-                  name of a file; to read a file, use: pozmod-cli < FILE
+                  reference: it gives an empty line and is named on standard error. Each
+                  TEXT is data, even the name of a file; to read a file, use:
+                  pozmod-cli < FILE
   --classifiers   print the 20-digit reference number of the five budget classifier codes
                   BK (5 digits), EK (6), PEK (2), IZ (2) and FUN (3); each code keeps its
                   digits only and is filled with zeros to its width, on the left, except EK,
