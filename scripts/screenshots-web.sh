@@ -7,39 +7,14 @@ cd "$(dirname "$0")/.."
 [ -d build/web ] || cmake --preset web >/dev/null
 cmake --build --preset web --target web_site >/dev/null
 python3 - "$PWD/build/web/site/index.html" docs <<'PYTHON'
-import base64, json, os, subprocess, sys, tempfile, time
+import base64, os, sys, time
+
+sys.path.insert(0, "scripts")
+from chromium_pipe import Browser
 
 page_url, out = "file://" + sys.argv[1], sys.argv[2]
-to_r, to_w = os.pipe()
-from_r, from_w = os.pipe()
-def child():
-    a, b = os.dup(to_r), os.dup(from_w)
-    os.dup2(a, 3)
-    os.dup2(b, 4)
-program = "/usr/lib/chromium/chromium" if os.path.exists("/usr/lib/chromium/chromium") else "chromium"
-args = [program, "--headless=new", "--remote-debugging-pipe", "--user-data-dir=" + tempfile.mkdtemp(), "--no-first-run",
-        "--disable-gpu", "--hide-scrollbars", "--window-size=800,600", "about:blank"]
-if os.geteuid() == 0:
-    args.insert(1, "--no-sandbox")
-chromium = subprocess.Popen(args, preexec_fn=child, close_fds=False, stderr=subprocess.DEVNULL)
-os.close(to_r)
-os.close(from_w)
-state = {"buffer": b"", "id": 0}
-
-def call(method, params=None, session=None):
-    state["id"] += 1
-    message = {"id": state["id"], "method": method, "params": params or {}}
-    if session:
-        message["sessionId"] = session
-    os.write(to_w, json.dumps(message).encode() + b"\0")
-    while True:
-        while b"\0" not in state["buffer"]:
-            state["buffer"] += os.read(from_r, 1 << 20)
-        end = state["buffer"].index(b"\0")
-        answer = json.loads(state["buffer"][:end])
-        state["buffer"] = state["buffer"][end + 1:]
-        if answer.get("id") == state["id"]:
-            return answer.get("result", {})
+browser = Browser(["--hide-scrollbars"])
+call = browser.call
 
 target = call("Target.createTarget", {"url": "about:blank"})["targetId"]
 session = call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
@@ -89,6 +64,5 @@ call("Target.activateTarget", {"targetId": target})
 page("Page.enable")
 shot("light", ordinary, "window-ordinary-web.png")
 shot("dark", classifiers, "window-classifiers-web-dark.png")
-call("Browser.close")
-chromium.wait()
+browser.close()
 PYTHON

@@ -4,56 +4,13 @@ in one headless Chromium, cache off), the site's gzipped size with its largest p
 mebibyte pasted into the data field followed by Enter, Enter.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [ROUNDS]"""
-import base64, gzip, http.server, json, os, re, socketserver, statistics, subprocess, sys, tempfile, threading, time
+import base64, gzip, http.server, json, os, re, socketserver, statistics, sys, threading, time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from chromium_pipe import Browser
 
 folder = sys.argv[1]
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-
-
-class Browser:
-    """Chromium over --remote-debugging-pipe: JSON messages ended by NUL on fds 3 and 4."""
-
-    def __init__(self):
-        to_r, self.to_w = os.pipe()
-        self.from_r, from_w = os.pipe()
-        def child():
-            a, b = os.dup(to_r), os.dup(from_w)
-            os.dup2(a, 3)
-            os.dup2(b, 4)
-        program = "/usr/lib/chromium/chromium" if os.path.exists("/usr/lib/chromium/chromium") else "chromium"
-        args = [program, "--headless=new", "--remote-debugging-pipe", "--user-data-dir=" + tempfile.mkdtemp(),
-                "--no-first-run", "--disable-gpu", "--disable-extensions", "--window-size=800,600", "about:blank"]
-        if os.geteuid() == 0:
-            args.insert(1, "--no-sandbox")
-        self.process = subprocess.Popen(args, preexec_fn=child, close_fds=False, stderr=subprocess.DEVNULL)
-        os.close(to_r)
-        os.close(from_w)
-        self.buffer = b""
-        self.next = 0
-
-    def call(self, method, params=None, session=None):
-        self.next += 1
-        message = {"id": self.next, "method": method, "params": params or {}}
-        if session:
-            message["sessionId"] = session
-        os.write(self.to_w, json.dumps(message).encode() + b"\0")
-        while True:
-            while b"\0" not in self.buffer:
-                self.buffer += os.read(self.from_r, 1 << 20)
-            end = self.buffer.index(b"\0")
-            answer = json.loads(self.buffer[:end])
-            self.buffer = self.buffer[end + 1:]
-            if answer.get("id") == self.next:
-                if "error" in answer:
-                    raise RuntimeError(method + ": " + json.dumps(answer["error"]))
-                return answer["result"]
-
-    def close(self):
-        try:
-            self.call("Browser.close")
-        except Exception:
-            self.process.kill()
-        self.process.wait()
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -68,7 +25,7 @@ server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), Quiet)
 threading.Thread(target=server.serve_forever, daemon=True).start()
 base = "http://127.0.0.1:%d/" % server.server_address[1]
 
-browser = Browser()
+browser = Browser(["--disable-extensions"])
 target = browser.call("Target.createTarget", {"url": "about:blank"})["targetId"]
 session = browser.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
 page = lambda method, params=None: browser.call(method, params, session)
