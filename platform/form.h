@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ class TApplication;
 
 enum class Key { Other, Return, Tab, Escape, Left, Right, Up, Down };
 enum ShiftState { ssNone = 0, ssShift = 1, ssCtrl = 2, ssAlt = 4 };
+
+// The character the Enter key types, as Windows' keyboard types it: a carriage return, alone or
+// with Shift; a line feed with Ctrl; none with Alt, which makes it a system key. Only the carriage
+// return walks on, so every backend gives the same answer to every chord.
+std::optional<char32_t> TypedByReturn(int shift);
 
 class TForm : public TObject {
 public:

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace forms::qt {
 
@@ -185,14 +186,21 @@ bool FormWindow::KeyPressed(QWidget& receiver, const QKeyEvent& event) {
     if (form_.KeyDown(stroke.key, stroke.shift)) {
         return true;
     }
-    // Tab never types a character; an Alt chord is a command, not a character.
-    const QList<uint> typed = event.text().toUcs4();
-    if (stroke.key == Key::Tab || (stroke.shift & ssAlt) != 0 || typed.size() != 1) {
+    // Tab never types a character; an Alt chord is a command, not a character. Enter types what
+    // it types on Windows, whatever the desktop's keyboard makes of the chord.
+    const QList<uint> text = event.text().toUcs4();
+    std::optional<char32_t> typed;
+    if (stroke.key == Key::Return) {
+        typed = TypedByReturn(stroke.shift);
+    } else if (stroke.key != Key::Tab && (stroke.shift & ssAlt) == 0 && text.size() == 1) {
+        typed = text.front();
+    }
+    if (!typed) {
         return false;
     }
-    char32_t key = typed.front();
+    char32_t key = *typed;
     form_.KeyPress(key);
-    if (key == typed.front()) {
+    if (key == *typed) {
         return false;
     }
     if (key != 0) {

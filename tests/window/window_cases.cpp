@@ -175,10 +175,17 @@ std::vector<Case> StartAndFocusCases() {
                      Join({ToClassifiers(),
                            {Type("12"), Press(Keystroke::ShiftTab), Focus("rg[1]"), Press(Keystroke::Return),
                             Focus("ebk"), Checked("rg[1]"), Text("ebk", "00012")}})});
-    cases.push_back({"Ctrl+Enter and Alt+Enter on the button compute nothing",
-                     {Type("12345"), Press(Keystroke::Return), Focus("btnIzracunaj"),
-                      Press(Keystroke::CtrlReturn), Text("epb", ""), TabTo("btnIzracunaj"),
-                      Press(Keystroke::AltReturn), Text("epb", ""), Text("epod", "12345")}});
+    // With Ctrl, Enter types a line feed, and with Alt no character at all: only the carriage
+    // return of Enter and Shift+Enter walks on, so these chords leave the focus where it is.
+    cases.push_back(
+        {"Ctrl+Enter and Alt+Enter on the button compute nothing and stay there",
+         {Type("12345"), Press(Keystroke::Return), Focus("btnIzracunaj"), Press(Keystroke::CtrlReturn),
+          Focus("btnIzracunaj"), Text("epb", ""), Press(Keystroke::AltReturn), Focus("btnIzracunaj"),
+          Text("epb", ""), Text("epod", "12345")}});
+    cases.push_back({"Ctrl+Enter and Alt+Enter in a classifier field leave it as typed",
+                     Join({ToClassifiers(),
+                           {Type("7"), Press(Keystroke::CtrlReturn), Focus("ebk"), Text("ebk", "7"),
+                            Press(Keystroke::AltReturn), Focus("ebk"), Text("ebk", "7"), Text("epb", "")}})});
     cases.push_back({"A press on the button released outside it does not click",
                      {Type("12345"), MouseDown("btnIzracunaj"), Focus("btnIzracunaj"), MouseUp("Label1"),
                       Text("epb", ""), Text("epod", "12345"), Focus("btnIzracunaj")}});
