@@ -1,0 +1,376 @@
+#!/usr/bin/env python3
+"""Plants small faults in the product's code, one at a time, and runs the tests that cover each.
+
+A mutant the tests notice is killed; one they do not notice survived, and is either a missing
+test or a fault that changes nothing (an equivalent mutant). Each mutant is built in a copy of
+the tree of its own (build/mutants/src), in the preset that compiles its file, incrementally; the
+working tree is never changed. See scripts/mutants.sh for the usage.
+"""
+
+from __future__ import annotations
+
+import argparse
+import dataclasses
+import filecmp
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+COPY = ROOT / "build" / "mutants" / "src"
+PRODUCT = ("core/", "cli/", "platform/", "ui/", "app/")
+SOURCE_ENDINGS = (".cpp", ".h")
+
+# Which preset compiles a file and which test folders of its build cover it, the nearest first:
+# the first failing test ends a mutant's run, so the quick and close ones go first. The first
+# prefix that matches a file's path counts.
+COVERAGE = [
+    ("platform/win32/", "windows", ["tests/platform/win32", "tests/window", "tests/model"]),
+    ("platform/web/", "web", ["tests/web", "tests/window", "tests/model"]),
+    ("platform/qt/", "release", ["tests/platform/qt", "tests/window", "tests/ui", "tests/model"]),
+    ("platform/", "release", ["tests/platform", "tests/window", "tests/ui", "tests/model"]),
+    ("cli/io_windows", "windows", ["tests/cli", "tests/windows"]),
+    ("cli/", "release", ["tests/cli", "tests/cli_robustness"]),
+    ("core/", "release", ["tests/core", "tests/cli", "tests/window"]),
+    ("ui/", "release", ["tests/ui", "tests/window", "tests/model"]),
+    ("app/", "release", ["tests/ui", "tests/window"]),
+]
+
+BUILD_SECONDS = 900  # one incremental build of a mutant
+TEST_SECONDS = 900  # all the test folders of one mutant together
+ONE_TEST_SECONDS = 300  # one test, so that a mutant that loops forever is killed by the clock
+
+
+@dataclasses.dataclass
+class Mutant:
+    path: str  # relative to the tree
+    line: int  # from 1
+    kind: str
+    old: str  # the whole line before
+    new: str  # the whole line after
+
+    def where(self) -> str:
+        return f"{self.path}:{self.line}"
+
+
+# --- Finding the places to mutate ---------------------------------------------------------------
+
+STRING_OR_CHAR = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'')
+RELATIONAL = {" < ": " <= ", " <= ": " < ", " > ": " >= ", " >= ": " > ", " == ": " != ", " != ": " == "}
+LOGICAL = {" && ": " || ", " || ": " && "}
+INTEGER = re.compile(r"(?<![\w.])(0[xX][0-9a-fA-F]+|\d+)(?=[uUlL]*\b)(?![.\w])")
+CALL_STATEMENT = re.compile(r"^\s*(?:[A-Za-z_][\w:]*(?:(?:\.|->)[A-Za-z_]\w*)*)(?:<[^;]*>)?\(.*\);\s*$")
+NOT_A_CALL = re.compile(r"^\s*(return|if|while|for|switch|case|delete|throw|static_assert|using|typedef)\b")
+TEMPLATE_ARGUMENTS = re.compile(r"(?<=\w)<[^<>()]*>")
+DECLARATION = re.compile(r"(?:const )?(?:auto|[\w:]+(?:<[^()]*>)?)[*&]* [*&]?\w+ = ")
+CONDITION = re.compile(r"\b(if|while) \(")
+RETURN = re.compile(r"^(\s*)return (.+);\s*$")
+
+
+def masked(line: str) -> str:
+    """The line with string and character literals and a trailing // comment blanked out, so
+    that no operator or number inside them is taken for code."""
+    line = STRING_OR_CHAR.sub(lambda m: " " * len(m.group(0)), line)
+    comment = line.find("//")
+    return line if comment < 0 else line[:comment] + " " * (len(line) - comment)
+
+
+def closing_paren(text: str, open_at: int) -> int:
+    depth = 0
+    for i in range(open_at, len(text)):
+        if text[i] == "(":
+            depth += 1
+        elif text[i] == ")":
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def mutants_of_line(path: str, number: int, line: str) -> list[Mutant]:
+    code = masked(line)
+    stripped = code.strip()
+    if not stripped or stripped.startswith(("#", "*", "/*", "static_assert", "template")):
+        return []
+    found: list[Mutant] = []
+
+    def add(kind: str, start: int, end: int, replacement: str) -> None:
+        found.append(Mutant(path, number, kind, line, line[:start] + replacement + line[end:]))
+
+    for table, kind in ((RELATIONAL, "comparison"), (LOGICAL, "logical operator")):
+        for old, new in table.items():
+            for m in re.finditer(re.escape(old), code):
+                add(kind, m.start(), m.end(), new)
+    # Numbers in declarations of sizes and in enums are left alone: a change there rarely
+    # builds, or changes nothing.
+    if not re.search(r"\[\s*\d|\benum\b|^\s*[A-Z]\w* = \d|\)\s*(const\s*)?(noexcept\s*)?= 0;", stripped):
+        template_arguments = [t.span() for t in TEMPLATE_ARGUMENTS.finditer(code)]
+        for m in INTEGER.finditer(code):
+            if any(start <= m.start() < end for start, end in template_arguments):
+                continue  # a size in a type: it does not build, or changes nothing
+            text = m.group(1)
+            if len(text) > 1 and text[0] == "0" and text[1] not in "xX":
+                continue  # octal: rare, and a digit past 7 would not build
+            hexadecimal = text.lower().startswith("0x")
+            value = int(text, 16 if hexadecimal else 10)
+            add("constant", m.start(1), m.end(1), hex(value + 1) if hexadecimal else str(value + 1))
+    for m in CONDITION.finditer(code):
+        open_at = m.end() - 1
+        close = closing_paren(code, open_at)
+        if close > 0 and "constexpr" not in code[m.start() : open_at]:
+            # With an init-statement, only the condition after it is negated.
+            after = code.rfind(";", open_at, close) + 1 or open_at + 1
+            while after < close and code[after] == " ":
+                after += 1
+            if DECLARATION.match(code, after):
+                continue  # a declaration as the condition cannot be negated in place
+            add("condition negated", after, close, "!(" + line[after:close] + ")")
+    if CALL_STATEMENT.match(code) and not NOT_A_CALL.match(code) and " = " not in code:
+        indent = line[: len(line) - len(line.lstrip())]
+        found.append(Mutant(path, number, "call removed", line, indent + ";\n"))
+    m = RETURN.match(code)
+    if m:
+        value = line[m.start(2) : m.end(2)]
+        replacement = {"true": "false", "false": "true"}.get(value.strip(), "{}")
+        if value.strip() not in ("{}", "nullptr", "0"):
+            indent = m.group(1)
+            found.append(Mutant(path, number, "returned value replaced", line, f"{indent}return {replacement};\n"))
+    return found
+
+
+def in_block_comment(lines: list[str]) -> list[bool]:
+    inside = False
+    marks = []
+    for line in lines:
+        code = STRING_OR_CHAR.sub("", line)
+        starts_inside = inside
+        if "/*" in code:
+            inside = "*/" not in code[code.index("/*") :]
+        elif "*/" in code:
+            inside = False
+        marks.append(starts_inside)
+    return marks
+
+
+def mutants_of_file(path: str, wanted_lines: set[int] | None) -> list[Mutant]:
+    lines = (ROOT / path).read_text(encoding="utf-8").splitlines(keepends=True)
+    comment = in_block_comment(lines)
+    found = []
+    for i, line in enumerate(lines, start=1):
+        if comment[i - 1] or (wanted_lines is not None and i not in wanted_lines):
+            continue
+        found.extend(mutants_of_line(path, i, line))
+    return found
+
+
+def coverage_of(path: str) -> tuple[str, list[str]] | None:
+    for prefix, preset, tests in COVERAGE:
+        if path.startswith(prefix):
+            return preset, tests
+    return None
+
+
+def product_files(paths: list[str]) -> list[str]:
+    listed = git("ls-files", "--cached", "--others", "--exclude-standard", "--", *(paths or PRODUCT)).split()
+    return sorted(p for p in listed if p.startswith(PRODUCT) and p.endswith(SOURCE_ENDINGS) and coverage_of(p))
+
+
+def changed_lines(since: str, files: list[str]) -> dict[str, set[int]]:
+    """The lines of each file added or changed since the commit, in the working tree's numbering."""
+    diff = git("diff", "--unified=0", "--no-color", since, "--", *files)
+    changed: dict[str, set[int]] = {}
+    current = None
+    for line in diff.splitlines():
+        if line.startswith("+++ "):
+            current = line[6:] if line.startswith("+++ b/") else None
+        elif line.startswith("@@") and current:
+            m = re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", line)
+            start, count = int(m.group(1)), int(m.group(2) or "1")
+            changed.setdefault(current, set()).update(range(start, start + count))
+    for path in git("ls-files", "--others", "--exclude-standard", "--", *files).split():
+        changed[path] = set(range(1, 1 + len((ROOT / path).read_text(encoding="utf-8").splitlines())))
+    return changed
+
+
+def spread(mutants: list[Mutant], most: int | None) -> list[Mutant]:
+    """At most `most` mutants, taken in turn from each file, evenly along it, so that a short
+    run still reaches every file."""
+    if most is None or len(mutants) <= most:
+        return mutants
+    by_file: dict[str, list[Mutant]] = {}
+    for m in mutants:
+        by_file.setdefault(m.path, []).append(m)
+    share = {path: 0 for path in by_file}
+    left = most
+    while left > 0:
+        for path, ms in by_file.items():
+            if left > 0 and share[path] < len(ms):
+                share[path] += 1
+                left -= 1
+    chosen = []
+    for path, ms in by_file.items():
+        k = share[path]
+        chosen.extend(ms[(i * len(ms)) // k] for i in range(k))
+    return chosen
+
+
+# --- The copy and its builds ---------------------------------------------------------------------
+
+
+def git(*args: str) -> str:
+    return subprocess.run(["git", *args], cwd=ROOT, check=True, capture_output=True, text=True).stdout
+
+
+def sync_copy() -> None:
+    """Brings the copy up to the working tree, touching only the files that differ, so that
+    its builds stay incremental."""
+    files = set(git("ls-files", "--cached", "--others", "--exclude-standard", "-z").split("\0")) - {""}
+    for rel in files:
+        src, dst = ROOT / rel, COPY / rel
+        if not src.is_file():
+            continue
+        if dst.is_file() and filecmp.cmp(src, dst, shallow=False):
+            continue
+        dst.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(src, dst)
+    for dst in COPY.rglob("*"):
+        rel = dst.relative_to(COPY).as_posix()
+        if rel.split("/")[0] in ("build", ".git") or not dst.is_file():
+            continue
+        if rel not in files:
+            dst.unlink()
+
+
+def run(command: list[str], seconds: int, log: Path) -> str:
+    """'ok', 'failed' or 'timeout'; the output goes to the log."""
+    with log.open("w") as out:
+        process = subprocess.Popen(command, cwd=COPY, stdout=out, stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            return "ok" if process.wait(timeout=seconds) == 0 else "failed"
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            return "timeout"
+
+
+def build(preset: str, log: Path, seconds: int = BUILD_SECONDS) -> str:
+    if not (COPY / "build" / preset / "CMakeCache.txt").exists():
+        if run(["cmake", "--preset", preset], seconds, log) != "ok":
+            return "failed"
+    return run(["cmake", "--build", "--preset", preset], seconds, log)
+
+
+def test(preset: str, folders: list[str], log: Path) -> str:
+    """'passed', 'failed' (a test failed or ran out of time) or 'missing' (no such tests)."""
+    deadline = time.monotonic() + TEST_SECONDS
+    ran = False
+    for folder in folders:
+        directory = COPY / "build" / preset / folder
+        if not directory.is_dir():
+            continue
+        left = int(deadline - time.monotonic())
+        if left <= 0:
+            return "failed"
+        command = ["ctest", "--test-dir", str(directory), "--stop-on-failure", "--timeout", str(ONE_TEST_SECONDS)]
+        result = run(command, left, log.with_suffix(f".{folder.replace('/', '_')}.log"))
+        if result != "ok":
+            return "failed"
+        ran = True
+    return "passed" if ran else "missing"
+
+
+# --- Main ------------------------------------------------------------------------------------------
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(prog="scripts/mutants.sh", description=__doc__.split("\n\n")[0])
+    parser.add_argument("--since", metavar="REF", help="mutate only the lines changed since this commit")
+    parser.add_argument("--max", type=int, metavar="N", help="at most N mutants, spread over the files")
+    parser.add_argument("--list", action="store_true", help="print the mutants without building them")
+    parser.add_argument("paths", nargs="*", metavar="PATH", help="files or folders of the product (default: all)")
+    args = parser.parse_args()
+    # A stop from outside ends the run as Ctrl+C does, through the clean-up below.
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+
+    files = product_files(args.paths)
+    wanted = changed_lines(args.since, files) if args.since else None
+    mutants = []
+    for path in files:
+        if wanted is not None and path not in wanted:
+            continue
+        mutants.extend(mutants_of_file(path, wanted.get(path) if wanted is not None else None))
+    mutants = spread(mutants, args.max)
+    if args.list:
+        for m in mutants:
+            print(f"{m.where()}: {m.kind}: {m.new.strip()}")
+        print(f"mutants: {len(mutants)} to run")
+        return 0
+    if not mutants:
+        print("mutants: 0 killed, 0 survived, 0 did not build")
+        return 0
+
+    COPY.mkdir(parents=True, exist_ok=True)
+    logs = ROOT / "build" / "mutants" / "logs"
+    shutil.rmtree(logs, ignore_errors=True)
+    logs.mkdir(parents=True)
+    sync_copy()
+
+    # Each preset and test set must be green before its mutants mean anything.
+    ready: dict[tuple[str, tuple[str, ...]], str] = {}
+    counts = {"killed": 0, "survived": 0, "did not build": 0}
+    survivors = []
+    for n, m in enumerate(mutants, start=1):
+        preset, folders = coverage_of(m.path)
+        key = (preset, tuple(folders))
+        if key not in ready:
+            log = logs / f"baseline-{preset}-{len(ready)}.log"
+            print(f"== building and testing {preset} unchanged for {', '.join(folders)}", flush=True)
+            started = time.monotonic()
+            if build(preset, log, seconds=3 * 3600) != "ok":
+                print(f"The unchanged tree does not build in the {preset} preset: see {log}", file=sys.stderr)
+                return 2
+            result = test(preset, folders, log)
+            if result != "passed":
+                print(f"The tests of the unchanged tree {result} in the {preset} preset: see {log}*", file=sys.stderr)
+                return 2
+            ready[key] = result
+            print(f"   green in {time.monotonic() - started:.0f} s", flush=True)
+
+        target = COPY / m.path
+        original = target.read_bytes()
+        log = logs / f"mutant-{n:04d}.log"
+        started = time.monotonic()
+        try:
+            lines = original.decode("utf-8").splitlines(keepends=True)
+            assert lines[m.line - 1] == m.old, f"{m.where()} is not what was read"
+            lines[m.line - 1] = m.new
+            target.write_text("".join(lines), encoding="utf-8")
+            if build(preset, log) != "ok":
+                outcome = "did not build"
+            else:
+                outcome = "killed" if test(preset, folders, log) == "failed" else "survived"
+        finally:
+            target.write_bytes(original)
+        counts[outcome] += 1
+        if outcome == "survived":
+            survivors.append(m)
+        print(
+            f"{outcome:>13}  {m.where()}  {m.kind}: {m.new.strip()}  ({time.monotonic() - started:.0f} s)",
+            flush=True,
+        )
+
+    if survivors:
+        print("Survivors (each a missing test, or a fault that changes nothing):")
+        for m in survivors:
+            print(f"  {m.where()}: {m.kind}\n    - {m.old.strip()}\n    + {m.new.strip()}")
+    print(f"mutants: {counts['killed']} killed, {counts['survived']} survived, {counts['did not build']} did not build")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
