@@ -4,6 +4,7 @@
 // is read back from the real window (Qt's offscreen platform), against values written here.
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -87,7 +88,9 @@ private slots:
     void textsStayReadableInEveryTheme();
     void isKnownToTheDesktopByItsMenuEntry();
     void wearsOneSmallIconInItsTitleBarAndOnTheTaskBar();
+    void theTaskBarShowsTheTitleMadeFromTheProgramFile_data();
     void theTaskBarShowsTheTitleMadeFromTheProgramFile();
+    void keepsNothingBetweenTwoRuns();
     void aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView();
 };
 
@@ -136,9 +139,11 @@ void WindowLookTest::opensCentredOnThePrimaryScreen_data() {
 
 namespace {
 
-// Runs window_on_desktop on a desktop of the given screens with the given command line, and
-// returns what it printed; empty when it did not end well.
-QString RunOnDesktop(const QString& screens, const QStringList& arguments = {}) {
+// Runs window_on_desktop (or a copy of it) on a desktop of the given screens with the given
+// command line, and returns what it printed; empty when it did not end well.
+QString RunOnDesktop(const QString& screens, const QStringList& arguments = {},
+                     const QString& file = QStringLiteral(WINDOW_ON_DESKTOP),
+                     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     QTemporaryDir dir;
     if (!dir.isValid()) {
         return {};
@@ -151,10 +156,9 @@ QString RunOnDesktop(const QString& screens, const QStringList& arguments = {}) 
     config.close();
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(WINDOW_ON_DESKTOP), arguments);
+    program.start(file, arguments);
     if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit ||
         program.exitCode() != 0) {
         return {};
@@ -186,7 +190,7 @@ void WindowLookTest::optionsOnTheCommandLineChangeNothing_data() {
 // The program reads no command line; Qt reads its own options from the one it is given.
 void WindowLookTest::optionsOnTheCommandLineChangeNothing() {
     QFETCH(QStringList, arguments);
-    QCOMPARE(RunOnDesktop(kOneScreen, arguments), "224 214 575 340\nltr 24 72");
+    QCOMPARE(RunOnDesktop(kOneScreen, arguments), "224 214 575 340\nltr 24 72\nwindow_on_desktop");
 }
 
 void WindowLookTest::controlsStandWhereTheyBelong_data() {
@@ -377,12 +381,52 @@ void WindowLookTest::wearsOneSmallIconInItsTitleBarAndOnTheTaskBar() {
     }
 }
 
+void WindowLookTest::theTaskBarShowsTheTitleMadeFromTheProgramFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    // Qt's own name for a program is its whole file name, so only these rows tell the rule apart.
+    QTest::newRow("everything from the first full stop goes") << "REF.V2.EXE"
+                                                              << "Ref";
+    QTest::newRow("capitals after the first become small") << "PozMod"
+                                                           << "Pozmod";
+    QTest::newRow("a small first letter stays small") << "pozmod.bin"
+                                                      << "pozmod";
+}
+
 // The program file's name up to its first full stop, with every character after the first in
-// lower case: this test program is window_look_tests.
+// lower case, whatever the file is called; the title bar keeps the form's caption.
 void WindowLookTest::theTaskBarShowsTheTitleMadeFromTheProgramFile() {
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(file);
+    QVERIFY(QFile::copy(QStringLiteral(WINDOW_ON_DESKTOP), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+    const QString printed = RunOnDesktop(kOneScreen, {}, copy);
+    QCOMPARE(printed.section('\n', 0, 1), "224 214 575 340\nltr 24 72");
+    QCOMPARE(printed.section('\n', 2), title);
+
     WindowFixture w;
-    QCOMPARE(QCoreApplication::applicationName(), "window_look_tests");
     QCOMPARE(w.Window()->windowTitle(), "Izracunavanje kontrolnog broja za poziv na broj po modulu 97");
+}
+
+// The program saves nothing: two runs with a home of their own leave it as empty as it was,
+// and the second one opens just as the first did.
+void WindowLookTest::keepsNothingBetweenTwoRuns() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        environment.remove(name); // each one then defaults to a folder in the home
+    }
+    const QString first = RunOnDesktop(kOneScreen, {}, QStringLiteral(WINDOW_ON_DESKTOP), environment);
+    QCOMPARE(first, "224 214 575 340\nltr 24 72\nwindow_on_desktop");
+    QCOMPARE(RunOnDesktop(kOneScreen, {}, QStringLiteral(WINDOW_ON_DESKTOP), environment), first);
+    const QStringList left =
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
 }
 
 void WindowLookTest::aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView() {

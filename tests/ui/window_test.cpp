@@ -13,6 +13,7 @@ private slots:
     void onlyThePrimaryButtonPressesOrSelects_data();
     void onlyThePrimaryButtonPressesOrSelects();
     void aRightPressIntoAFieldOpensItsContextMenu();
+    void minimisingAndRestoringRunsNoHandler();
 };
 
 void WindowTest::onlyThePrimaryButtonPressesOrSelects_data() {
@@ -49,6 +50,37 @@ void WindowTest::aRightPressIntoAFieldOpensItsContextMenu() {
     QWidget* menu = QApplication::activePopupWidget();
     QVERIFY(menu != nullptr);
     menu->close();
+}
+
+// A desktop makes another window active when this one is minimised, and this one active again
+// as it is restored (Qt's offscreen platform does neither by itself, so the test does it); only
+// the first activation sets the mode up, and the field that had the focus gets it back without
+// having been left.
+void WindowTest::minimisingAndRestoringRunsNoHandler() {
+    WindowFixture w;
+    w.SwitchToClassifiers();
+    w.Type("1");
+    QTest::keyClick(w.Window()->windowHandle(), Qt::Key_Return);
+    w.Type("42");
+    QCOMPARE(w.Focused(), "eek");
+
+    w.Window()->showMinimized();
+    QTRY_VERIFY(w.Window()->isMinimized());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w.Window()->showNormal();
+    w.Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.Window()));
+    QVERIFY(!w.Window()->isMinimized());
+
+    QCOMPARE(w.Focused(), "eek");
+    QCOMPARE(w.Text("eek"), "42");    // not left, so not filled
+    QCOMPARE(w.Text("ebk"), "00001"); // the mode set-up would have cleared both
+    QVERIFY(w.RadioItem(1)->isChecked());
+    QTest::keyClick(w.Window()->windowHandle(), Qt::Key_Return);
+    QCOMPARE(w.Text("eek"), "420000");
 }
 
 int main(int argc, char** argv) {
