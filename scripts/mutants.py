@@ -198,20 +198,25 @@ def changed_lines(since: str, files: list[str]) -> dict[str, set[int]]:
 
 
 def spread(mutants: list[Mutant], most: int | None) -> list[Mutant]:
-    """At most `most` mutants, taken in turn from each file, evenly along it, so that a short
-    run still reaches every file."""
+    """At most `most` mutants: one from each file first, so that a short run still reaches every
+    file, the rest shared out by how many each file has, each file's taken evenly along it."""
     if most is None or len(mutants) <= most:
         return mutants
     by_file: dict[str, list[Mutant]] = {}
     for m in mutants:
         by_file.setdefault(m.path, []).append(m)
     share = {path: 0 for path in by_file}
-    left = most
+    for path in sorted(by_file, key=lambda p: -len(by_file[p]))[:most]:
+        share[path] = 1
+    left = most - sum(share.values())
     while left > 0:
-        for path, ms in by_file.items():
-            if left > 0 and share[path] < len(ms):
-                share[path] += 1
-                left -= 1
+        # The file furthest below its fair share takes the next one.
+        path = max(
+            (p for p in by_file if share[p] < len(by_file[p])),
+            key=lambda p: len(by_file[p]) / len(mutants) * most - share[p],
+        )
+        share[path] += 1
+        left -= 1
     chosen = []
     for path, ms in by_file.items():
         k = share[path]
