@@ -115,6 +115,10 @@ bool ControlEnabled(const TControl& control, HWND window) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
 }
 
+bool LockedResult(const TControl& control, HWND window) {
+    return ShowsResult(control) && !ControlEnabled(control, window);
+}
+
 void SetControlEnabled(const TControl& control, HWND window, bool enabled) {
     if (ShowsResult(control)) {
         SendMessageW(window, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);

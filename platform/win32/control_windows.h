@@ -20,6 +20,8 @@ constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
 bool ShowsResult(const TControl& control);
 // Whether the control takes what the user does, and the setting of it.
 bool ControlEnabled(const TControl& control, HWND window);
+// A result field while it is disabled: it shows its text and takes no focus and no mouse.
+bool LockedResult(const TControl& control, HWND window);
 void SetControlEnabled(const TControl& control, HWND window, bool enabled);
 
 // A window's whole text.

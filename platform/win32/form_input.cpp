@@ -71,7 +71,7 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
                                      LPARAM lParam) {
     // A result field shows its text and nothing more: no button of the mouse, no context menu
     // and no one else's SetFocus (an accessibility action's) focuses or selects in it.
-    const bool lockedEdit = ShowsResult(control) && !ControlEnabled(control, window);
+    const bool lockedEdit = LockedResult(control, window);
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -84,9 +84,11 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         return 0;
     case WM_SETFOCUS: {
         if (lockedEdit) {
-            // The focus goes back where it came from.
+            // The focus goes back where it came from, if that can hold it: never to another
+            // result field, which would hand it back again.
             const auto previous = reinterpret_cast<HWND>(wParam);
-            ::SetFocus(previous != nullptr && ControlOf(previous) != nullptr ? previous : window_);
+            const TControl* from = previous != nullptr ? ControlOf(previous) : nullptr;
+            ::SetFocus(from != nullptr && !LockedResult(*from, previous) ? previous : window_);
             return 0;
         }
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
