@@ -42,5 +42,8 @@ void CentreLine(HWND edit, RECT& client);
 // Paints what CentreLine left outside the client area, above and below the line, as the edit
 // paints its background.
 void PaintAroundLine(HWND edit, HWND parent);
+// The part of an edit's window inside its border, in screen coordinates: the line and what
+// CentreLine left above and below it, all of it the field's text area.
+RECT InsideBorder(HWND edit);
 
 } // namespace forms::win32

@@ -118,9 +118,15 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         break;
     case WM_NCHITTEST:
         if (control.Kind() == ControlKind::Edit) {
-            // Above and below the line is still the field.
+            // Above and below the line is still the field's text area; its border is not, and a
+            // press there does what it does on any edit's border: nothing.
             const LRESULT hit = DefSubclassProc(window, message, wParam, lParam);
-            return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
+            if (hit != HTNOWHERE) {
+                return hit;
+            }
+            const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const RECT inside = InsideBorder(window);
+            return PtInRect(&inside, point) ? HTCLIENT : HTBORDER;
         }
         break;
     case WM_CONTEXTMENU:

@@ -26,6 +26,9 @@ public:
     void Paste(const std::string& utf8);
     // The primary (or secondary) mouse button pressed and released at the control's centre.
     void Click(const std::string& name, bool secondary = false);
+    // The primary button pressed and released at a point of the control's window, counted from
+    // its outer top-left corner.
+    void ClickAt(const std::string& name, POINT offset);
 
     HWND Window(const std::string& name) const;
     std::string Text(const std::string& name) const;
@@ -38,6 +41,8 @@ public:
     std::string AccessibleName(const std::string& name) const;
 
 private:
+    static void ClickOnScreen(POINT point, bool secondary);
+
     forms::win32::Win32Backend& backend_;
     forms::TForm& form_;
 };
