@@ -3,13 +3,13 @@
 // and place on the desktop.
 #include "window_fixture.h"
 
+#include "pictures.h"
 #include "utf16.h"
 
 #include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,34 +60,11 @@ double Contrast(COLORREF a, COLORREF b) {
 // The highest contrast between the background (the most frequent colour) and any other pixel
 // of what the edit draws: the contrast of the core of its text's strokes.
 double TextContrast(HWND edit) {
-    RECT client;
-    GetClientRect(edit, &client);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(edit, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    std::map<COLORREF, int> counts;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) {
-            ++counts[GetPixel(dc, x, y)];
-        }
-    }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    COLORREF background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) {
-            background = colour;
-            most = count;
-        }
-    }
+    const Picture drawn = ClientPicture(edit);
+    const COLORREF background = drawn.MostFrequent();
     double best = 1;
-    for (const auto& [colour, count] : counts) {
-        best = std::max(best, Contrast(colour, background));
+    for (const COLORREF pixel : drawn.pixels) {
+        best = std::max(best, Contrast(pixel, background));
     }
     return best;
 }
@@ -404,12 +381,7 @@ TEST_F(CalculatorWindow, TheControlsAreTheCommonControlsOfTheProgramsManifest) {
 
 namespace {
 
-// An icon's picture: its size and each pixel's colour, 0 where the mask leaves it transparent.
-struct Picture {
-    SIZE size{};
-    std::vector<COLORREF> pixels;
-};
-
+// An icon's picture: each pixel's colour, 0 where the mask leaves it transparent.
 Picture PictureOf(HICON icon) {
     Picture picture;
     ICONINFO info{};
@@ -418,7 +390,8 @@ Picture PictureOf(HICON icon) {
     }
     BITMAP bitmap{};
     GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-    picture.size = {bitmap.bmWidth, bitmap.bmHeight};
+    picture.width = bitmap.bmWidth;
+    picture.height = bitmap.bmHeight;
     const auto read = [&](HBITMAP source) {
         BITMAPINFO format{};
         format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -477,16 +450,16 @@ TEST_F(CalculatorWindow, TheTitleBarAndTheTaskBarShowTheProgramsIconOf16Colours)
     int colours = 0;
     const Picture expected = ResourcePicture(colours);
     EXPECT_EQ(colours, 16);
-    ASSERT_EQ(expected.size.cx, 32);
-    ASSERT_EQ(expected.size.cy, 32);
+    ASSERT_EQ(expected.width, 32);
+    ASSERT_EQ(expected.height, 32);
     for (HWND window : {Window(), backend->ApplicationHandle()}) {
         auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
         if (icon == nullptr) {
             icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
         }
         const Picture shown = PictureOf(icon);
-        EXPECT_EQ(shown.size.cx, 32);
-        EXPECT_EQ(shown.size.cy, 32);
+        EXPECT_EQ(shown.width, 32);
+        EXPECT_EQ(shown.height, 32);
         EXPECT_TRUE(shown.pixels == expected.pixels);
     }
 }
