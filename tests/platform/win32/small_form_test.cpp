@@ -15,14 +15,20 @@
 
 namespace {
 
-forms::FormDescription ButtonFormDescription() {
+// A small form in the calculator's font, its controls still to be described.
+forms::FormDescription SmallFormDescription(const char* className, const char* caption) {
     forms::FormDescription f;
-    f.className = "TButtonForm";
-    f.caption = "Buttons";
+    f.className = className;
+    f.caption = caption;
     f.width = 300;
     f.height = 160;
     f.fontName = "MS Sans Serif";
     f.fontHeight = -13;
+    return f;
+}
+
+forms::FormDescription ButtonFormDescription() {
+    forms::FormDescription f = SmallFormDescription("TButtonForm", "Buttons");
     f.keyPreview = true;
     f.onKeyPress = "preview";
     f.controls = {
@@ -200,13 +206,7 @@ namespace {
 // An entry and two fields that show results: described as disabled, each a read-only window that
 // hands any focus it is given back.
 forms::FormDescription ResultsFormDescription() {
-    forms::FormDescription f;
-    f.className = "TResultsForm";
-    f.caption = "Results";
-    f.width = 300;
-    f.height = 160;
-    f.fontName = "MS Sans Serif";
-    f.fontHeight = -13;
+    forms::FormDescription f = SmallFormDescription("TResultsForm", "Results");
     const auto edit = [](const char* name, int top, bool enabled, int tabOrder) {
         return forms::ControlDescription{.name = name,
                                          .kind = forms::ControlKind::Edit,
