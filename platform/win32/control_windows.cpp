@@ -115,6 +115,10 @@ bool ControlEnabled(const TControl& control, HWND window) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_DISABLED) == 0;
 }
 
+bool LockedResult(const TControl& control, HWND window) {
+    return ShowsResult(control) && !ControlEnabled(control, window);
+}
+
 void SetControlEnabled(const TControl& control, HWND window, bool enabled) {
     if (ShowsResult(control)) {
         SendMessageW(window, EM_SETREADONLY, enabled ? FALSE : TRUE, 0);
@@ -200,12 +204,11 @@ void PaintAroundLine(HWND edit, HWND parent) {
     GetWindowRect(edit, &window);
     GetClientRect(edit, &client);
     MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT inside = InsideBorder(edit);
     OffsetRect(&client, -window.left, -window.top);
-    OffsetRect(&window, -window.left, -window.top);
-    // The border is as high as it is wide: what lies inside it above and below the line.
-    const LONG border = client.left;
-    const RECT above{border, border, window.right - border, client.top};
-    const RECT below{border, client.bottom, window.right - border, window.bottom - border};
+    OffsetRect(&inside, -window.left, -window.top);
+    const RECT above{inside.left, inside.top, inside.right, client.top};
+    const RECT below{inside.left, client.bottom, inside.right, inside.bottom};
     HDC dc = GetWindowDC(edit);
     // The brush the edit itself paints its background with, as its parent gives it.
     const bool plain = IsWindowEnabled(edit) && (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
@@ -218,6 +221,17 @@ void PaintAroundLine(HWND edit, HWND parent) {
     FillRect(dc, &above, brush);
     FillRect(dc, &below, brush);
     ReleaseDC(edit, dc);
+}
+
+RECT InsideBorder(HWND edit) {
+    RECT window;
+    RECT client;
+    GetWindowRect(edit, &window);
+    GetClientRect(edit, &client);
+    MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    // The border is as high as it is wide; CentreLine narrowed the client area only in height.
+    const LONG border = client.left - window.left;
+    return {window.left + border, window.top + border, window.right - border, window.bottom - border};
 }
 
 } // namespace forms::win32

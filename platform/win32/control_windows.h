@@ -20,6 +20,8 @@ constexpr LPARAM kNoTextLimit = 0x7FFFFFFE;
 bool ShowsResult(const TControl& control);
 // Whether the control takes what the user does, and the setting of it.
 bool ControlEnabled(const TControl& control, HWND window);
+// A result field while it is disabled: it shows its text and takes no focus and no mouse.
+bool LockedResult(const TControl& control, HWND window);
 void SetControlEnabled(const TControl& control, HWND window, bool enabled);
 
 // A window's whole text.
@@ -40,5 +42,8 @@ void CentreLine(HWND edit, RECT& client);
 // Paints what CentreLine left outside the client area, above and below the line, as the edit
 // paints its background.
 void PaintAroundLine(HWND edit, HWND parent);
+// The part of an edit's window inside its border, in screen coordinates: the line and what
+// CentreLine left above and below it, all of it the field's text area.
+RECT InsideBorder(HWND edit);
 
 } // namespace forms::win32

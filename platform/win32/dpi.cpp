@@ -26,6 +26,25 @@ int DpiOf(HWND window) {
     return dpi > 0 ? dpi : kDesignDpi;
 }
 
+int DpiOfMonitor(HMONITOR monitor) {
+    // Windows 8.1 and later, in a DLL of their own: loaded from the system's folder only.
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto getDpiForMonitor = [] {
+        HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shcore == nullptr ? nullptr
+                                 : reinterpret_cast<GetDpiForMonitorFunction>(
+                                       reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
+    }();
+    constexpr int kEffectiveDpi = 0; // MDT_EFFECTIVE_DPI: the density the user chose for it
+    UINT x = 0;
+    UINT y = 0;
+    if (getDpiForMonitor != nullptr && SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) &&
+        y != 0) {
+        return static_cast<int>(y);
+    }
+    return DpiOf(nullptr);
+}
+
 int MetricFor(int index, int dpi) {
     using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
     static const auto getSystemMetricsForDpi =

@@ -10,6 +10,8 @@ constexpr int kDesignDpi = 96;
 
 // The window's density (GetDpiForWindow where Windows has it, else the screen's).
 int DpiOf(HWND window);
+// The monitor's own density (GetDpiForMonitor where Windows has it, else the screen's).
+int DpiOfMonitor(HMONITOR monitor);
 // A system metric (SM_CXVSCROLL, ...) at the density: GetSystemMetricsForDpi where Windows has
 // it, else the system's own.
 int MetricFor(int index, int dpi);

@@ -71,7 +71,7 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
                                      LPARAM lParam) {
     // A result field shows its text and nothing more: no button of the mouse, no context menu
     // and no one else's SetFocus (an accessibility action's) focuses or selects in it.
-    const bool lockedEdit = ShowsResult(control) && !ControlEnabled(control, window);
+    const bool lockedEdit = LockedResult(control, window);
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -84,9 +84,11 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         return 0;
     case WM_SETFOCUS: {
         if (lockedEdit) {
-            // The focus goes back where it came from.
+            // The focus goes back where it came from, if that can hold it: never to another
+            // result field, which would hand it back again.
             const auto previous = reinterpret_cast<HWND>(wParam);
-            ::SetFocus(previous != nullptr && ControlOf(previous) != nullptr ? previous : window_);
+            const TControl* from = previous != nullptr ? ControlOf(previous) : nullptr;
+            ::SetFocus(from != nullptr && !LockedResult(*from, previous) ? previous : window_);
             return 0;
         }
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -116,9 +118,15 @@ LRESULT FormWindow::OnControlMessage(TControl& control, HWND window, UINT messag
         break;
     case WM_NCHITTEST:
         if (control.Kind() == ControlKind::Edit) {
-            // Above and below the line is still the field.
+            // Above and below the line is still the field's text area; its border is not, and a
+            // press there does what it does on any edit's border: nothing.
             const LRESULT hit = DefSubclassProc(window, message, wParam, lParam);
-            return hit == HTNOWHERE || hit == HTBORDER ? HTCLIENT : hit;
+            if (hit != HTNOWHERE) {
+                return hit;
+            }
+            const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const RECT inside = InsideBorder(window);
+            return PtInRect(&inside, point) ? HTCLIENT : HTBORDER;
         }
         break;
     case WM_CONTEXTMENU:

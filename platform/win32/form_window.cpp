@@ -113,13 +113,8 @@ TControl* FormWindow::ControlOf(HWND window) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
-void FormWindow::ShowAt(Point place, int showCommand) {
-    // The desktop's coordinates start at the virtual screen's corner, left of or above the
-    // primary screen when another screen stands there.
-    // The place is in the layout's 96-dpi units, as the window's size is.
-    const int x = Scaled(place.x, dpi_) + GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int y = Scaled(place.y, dpi_) + GetSystemMetrics(SM_YVIRTUALSCREEN);
-    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void FormWindow::ShowAt(POINT corner, int showCommand) {
+    SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     HWND owner = GetWindow(window_, GW_OWNER);
     if (shown_) {
         ::ShowWindow(window_, SW_SHOW);

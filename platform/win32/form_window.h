@@ -32,9 +32,9 @@ public:
     HWND WindowOf(const TControl& control) const { return windows_.at(&control); }
     TControl* ControlOf(HWND window) const;
 
-    // Shows the window with its outer top-left corner at place; showCommand is the start
-    // request (SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, ...), honoured the first time.
-    void ShowAt(Point place, int showCommand);
+    // Shows the window with its outer top-left corner at corner, in desktop pixels; showCommand
+    // is the start request (SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, ...), honoured the first time.
+    void ShowAt(POINT corner, int showCommand);
     // Gives a control's window the focus, or, while the form's window is not the active one,
     // keeps it for when the window is next active.
     void FocusControl(HWND control, bool selectAll);

@@ -58,28 +58,34 @@ void Win32Backend::DestroyWindow(TForm& form) {
     windows_.erase(&form);
 }
 
-// In the layout's 96-dpi units, like the window's size: the form centres the one in the other,
-// and the window scales the place back to pixels.
+namespace {
+
+// The density the form's place is worked out at: that of the primary monitor, where the form
+// centres the window (else of the first one, as the form takes it then).
+int PlacementDpi(const std::vector<Monitor>& monitors) {
+    const auto primary =
+        std::find_if(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; });
+    if (primary != monitors.end()) {
+        return primary->dpi;
+    }
+    return monitors.empty() ? DpiOf(nullptr) : monitors.front().dpi;
+}
+
+} // namespace
+
+// In the layout's 96-dpi units, like the window's size, all at one density: the form centres the
+// one in the other, and ShowWindow turns the place back into desktop pixels at that density.
 std::vector<Screen> Win32Backend::Screens() const {
-    struct Found {
-        int dpi;
-        std::vector<Screen> screens;
-    } found{DpiOf(nullptr), {}};
-    const auto each = [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
-        auto& f = *reinterpret_cast<Found*>(data);
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (GetMonitorInfoW(monitor, &info)) {
-            const RECT& r = info.rcMonitor;
-            const auto units = [&](LONG pixels) { return MulDiv(pixels, kDesignDpi, f.dpi); };
-            f.screens.push_back({{units(r.left), units(r.top)},
-                                 {units(r.right - r.left), units(r.bottom - r.top)},
-                                 (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
-        }
-        return TRUE;
-    };
-    EnumDisplayMonitors(nullptr, nullptr, each, reinterpret_cast<LPARAM>(&found));
-    return found.screens;
+    const std::vector<Monitor> monitors = monitors_();
+    const int dpi = PlacementDpi(monitors);
+    const auto units = [dpi](LONG pixels) { return MulDiv(pixels, kDesignDpi, dpi); };
+    std::vector<Screen> screens;
+    for (const Monitor& m : monitors) {
+        const RECT& r = m.rect;
+        screens.push_back(
+            {{units(r.left), units(r.top)}, {units(r.right - r.left), units(r.bottom - r.top)}, m.primary});
+    }
+    return screens;
 }
 
 void Win32Backend::ShowWindow(TForm& form, Point place) {
@@ -87,7 +93,8 @@ void Win32Backend::ShowWindow(TForm& form, Point place) {
         // The task bar button comes first; minimising it comes after the form is shown.
         application_->Show(SW_SHOWNA);
     }
-    windows_.at(&form)->ShowAt(place, startRequest_);
+    const int dpi = PlacementDpi(monitors_());
+    windows_.at(&form)->ShowAt({Scaled(place.x, dpi), Scaled(place.y, dpi)}, startRequest_);
     startRequest_ = SW_SHOWNORMAL; // the request is for the program's first window only
 }
 

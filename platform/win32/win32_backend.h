@@ -5,7 +5,9 @@
 
 #include "backend.h"
 #include "form_window.h"
+#include "monitors.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,6 +48,9 @@ public:
     // The start request the first form is shown with; by default the one the program was
     // started with (its STARTUPINFO), which a test may replace.
     void SetStartRequest(int showCommand) { startRequest_ = showCommand; }
+    // Where the backend learns the desktop's monitors: Windows' own by default, which a test
+    // may replace with a desktop of its own.
+    void SetMonitors(std::function<std::vector<Monitor>()> monitors) { monitors_ = std::move(monitors); }
     // For tests and hosts that need the windows themselves.
     HWND WindowOf(const TForm& form) const;
     HWND WindowOf(const TControl& control) const;
@@ -60,6 +65,7 @@ private:
     std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
     const TForm* mainForm_ = nullptr;
     int startRequest_;
+    std::function<std::vector<Monitor>()> monitors_ = DesktopMonitors;
 };
 
 } // namespace forms::win32

@@ -151,3 +151,43 @@ TEST_F(CalculatorInput, MinimisedAndRestoredTheFormKeepsItsFocusAndRunsNoExit) {
     EXPECT_EQ(driver->Focused(), "ebk");
     EXPECT_EQ(driver->Text("ebk"), "12");
 }
+
+// Only the keyboard's and the program's ways into a field select its whole text: a click into
+// the field puts the caret where the mouse points, above or below its line too. The field's
+// border is no part of its text: a click there leaves the focus where it was.
+TEST_F(CalculatorInput, AClickIntoAFieldPutsTheCaretThereAndOneOnItsBorderDoesNothing) {
+    driver->Type("abcdef");
+    HWND edit = driver->Window("epod");
+    RECT window;
+    GetWindowRect(edit, &window);
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    // Where the edit draws its fourth character, in its window's terms.
+    const LRESULT fourth = SendMessageW(edit, EM_POSFROMCHAR, 3, 0);
+    POINT text{static_cast<short>(LOWORD(fourth)) + 1, static_cast<short>(HIWORD(fourth)) + 1};
+    MapWindowPoints(edit, nullptr, &text, 1);
+    const struct {
+        const char* where;
+        POINT offset; // from the field's outer top-left corner
+        const char* focused;
+        const char* selection;
+    } rows[] = {
+        {"at the fourth character", {text.x - window.left, text.y - window.top}, "epod", "3-3"},
+        {"in the middle, past the text", {width / 2, height / 2}, "epod", "6-6"},
+        {"above the line, inside the border", {width / 2, 3}, "epod", "6-6"},
+        {"on the left border", {1, height / 2}, "btnIzracunaj", "0-6"},
+        {"on the top border", {width / 2, 0}, "btnIzracunaj", "0-6"},
+        {"on the bottom border", {width / 2, height - 1}, "btnIzracunaj", "0-6"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.where);
+        form->btnIzracunaj->SetFocus();
+        form->epod->SetFocus(); // the whole text selected, as it is entered from the keyboard
+        form->btnIzracunaj->SetFocus();
+        driver->Pump();
+        ASSERT_EQ(driver->Selection("epod"), "0-6");
+        driver->ClickAt("epod", row.offset);
+        EXPECT_EQ(driver->Focused(), row.focused);
+        EXPECT_EQ(driver->Selection("epod"), row.selection);
+    }
+}

@@ -15,14 +15,20 @@
 
 namespace {
 
-forms::FormDescription ButtonFormDescription() {
+// A small form in the calculator's font, its controls still to be described.
+forms::FormDescription SmallFormDescription(const char* className, const char* caption) {
     forms::FormDescription f;
-    f.className = "TButtonForm";
-    f.caption = "Buttons";
+    f.className = className;
+    f.caption = caption;
     f.width = 300;
     f.height = 160;
     f.fontName = "MS Sans Serif";
     f.fontHeight = -13;
+    return f;
+}
+
+forms::FormDescription ButtonFormDescription() {
+    forms::FormDescription f = SmallFormDescription("TButtonForm", "Buttons");
     f.keyPreview = true;
     f.onKeyPress = "preview";
     f.controls = {
@@ -193,4 +199,49 @@ TEST_F(ButtonForm, TheKeyPreviewReplacesOrSwallowsACharacterBeforeTheFieldSeesIt
     driver->Type("axyz\xC4\x8D");
     EXPECT_EQ(driver->Text("entry"), "by\xF0\x9D\x84\x9E"
                                      "c");
+}
+
+namespace {
+
+// An entry and two fields that show results: described as disabled, each a read-only window that
+// hands any focus it is given back.
+forms::FormDescription ResultsFormDescription() {
+    forms::FormDescription f = SmallFormDescription("TResultsForm", "Results");
+    const auto edit = [](const char* name, int top, bool enabled, int tabOrder) {
+        return forms::ControlDescription{.name = name,
+                                         .kind = forms::ControlKind::Edit,
+                                         .left = 8,
+                                         .top = top,
+                                         .width = 120,
+                                         .height = 24,
+                                         .enabled = enabled,
+                                         .tabOrder = tabOrder};
+    };
+    f.controls = {edit("entry", 8, true, 0), edit("first", 40, false, 1), edit("second", 72, false, 2)};
+    return f;
+}
+
+} // namespace
+
+// A result field that held the focus as it was disabled, and another one given the focus from it
+// (as an accessibility tool may): they do not hand it to and fro, and neither keeps it.
+TEST(ResultFields, AFocusHandedFromOneToAnotherStopsAtTheirForm) {
+    forms::TApplication application;
+    auto owned = std::make_unique<forms::win32::Win32Backend>();
+    forms::win32::Win32Backend& backend = *owned;
+    application.UseBackend(std::move(owned));
+    forms::TForm form(application, ResultsFormDescription());
+    Win32Driver driver(backend, form);
+    backend.SetStartRequest(SW_SHOWNORMAL);
+    form.Show();
+    Win32Driver::Pump();
+    forms::TControl& first = *form.FindControl("first");
+    first.SetEnabled(true);
+    first.SetFocus();
+    Win32Driver::Pump();
+    ASSERT_EQ(driver.Focused(), "first");
+    first.SetEnabled(false);
+    SetFocus(driver.Window("second"));
+    Win32Driver::Pump();
+    EXPECT_EQ(GetFocus(), backend.WindowOf(form));
 }

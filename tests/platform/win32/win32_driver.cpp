@@ -109,19 +109,25 @@ void Win32Driver::Paste(const std::string& utf8) {
 void Win32Driver::Click(const std::string& name, bool secondary) {
     RECT rect;
     GetWindowRect(Window(name), &rect);
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ClickOnScreen({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, secondary);
+}
+
+void Win32Driver::ClickAt(const std::string& name, POINT offset) {
+    RECT rect;
+    GetWindowRect(Window(name), &rect);
+    ClickOnScreen({rect.left + offset.x, rect.top + offset.y}, false);
+}
+
+// The cursor is put on the pixel itself: absolute mouse input is scaled to 65,536 steps and may
+// land a pixel off, which matters on a field's narrow border.
+void Win32Driver::ClickOnScreen(POINT point, bool secondary) {
+    SetCursorPos(point.x, point.y);
     INPUT down{};
     down.type = INPUT_MOUSE;
     down.mi.dwFlags = secondary ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     INPUT up = down;
     up.mi.dwFlags = secondary ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    Send({move, down, up});
+    Send({down, up});
 }
 
 HWND Win32Driver::Window(const std::string& name) const {

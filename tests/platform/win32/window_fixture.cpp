@@ -1,8 +1,9 @@
 #include "window_fixture.h"
 
+#include "pictures.h"
 #include "utf16.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 CalculatorWindow::CalculatorWindow() {
@@ -60,41 +61,57 @@ void CalculatorWindow::ExpectLaidOutAt150Percent() const {
 }
 
 void CalculatorWindow::ExpectCaptionsAndLinesFit(int dpi) const {
+    // The group's caption is drawn whole, in the text colour, and its frame goes on past it: the
+    // top line and the corner, at least 6 pixels of them right of the caption.
     HWND group = driver->Window("rg");
-    HDC dc = GetDC(group);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(group, WM_GETFONT, 0, 0)));
-    const std::wstring caption = forms::win32::Widen(driver->Text("rg"));
-    SIZE text{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    SelectObject(dc, old);
-    ReleaseDC(group, dc);
-    const RECT rect = ClientRectOf("rg");
-    // Windows indents it by 7; 8 more of the frame are to be seen past it.
-    EXPECT_GE(rect.right - rect.left, text.cx + MulDiv(7 + 8, dpi, 96))
-        << "the caption does not fit its group";
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(group, WM_GETFONT, 0, 0));
+    const Picture drawn = ClientPicture(group);
+    const COLORREF textColour = GetSysColor(COLOR_BTNTEXT);
+    const RECT caption = drawn.Bounds([textColour](COLORREF c) { return c == textColour; });
+    const Picture alone = TextPicture(forms::win32::Widen(driver->Text("rg")), font,
+                                      {drawn.width * 2, drawn.height}, DT_SINGLELINE);
+    // The full text colour alone, in both: the edges of smoothed strokes blend with what is behind.
+    const RECT whole = alone.Bounds([](COLORREF c) { return c == RGB(0, 0, 0); });
+    EXPECT_EQ(caption.right - caption.left, whole.right - whole.left) << "the caption is not drawn whole";
+    LONG framePast = 0;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    for (LONG y = caption.top; y < caption.bottom; ++y) {
+        LONG frame = 0;
+        for (LONG x = caption.right; x < drawn.width; ++x) {
+            frame += drawn.At(x, y) != face && drawn.At(x, y) != textColour ? 1 : 0;
+        }
+        framePast = std::max(framePast, frame);
+    }
+    EXPECT_GE(framePast, 6) << "the frame does not go on past the caption";
     // Still the described right edge, and clear of the window's.
-    EXPECT_EQ(rect.right, MulDiv(561, dpi, 96));
+    EXPECT_EQ(ClientRectOf("rg").right, MulDiv(561, dpi, 96));
 
+    // Each edit's line stands in the middle of its field: its text where GDI puts the same text
+    // centred in a box of the field's height.
     for (const char* name : {"epod", "Edit1", "epb", "ebk", "efun"}) {
         SCOPED_TRACE(name);
+        forms::TControl& control = *form->FindControl(name);
+        const std::string text = control.Text();
+        control.SetText("97");
         HWND edit = driver->Window(name);
         RECT window;
         RECT client;
         GetWindowRect(edit, &window);
         GetClientRect(edit, &client);
         MapWindowPoints(edit, nullptr, reinterpret_cast<POINT*>(&client), 2);
-        // A single-line edit draws its line at the top of its client area, a font's height high.
-        HDC editDc = GetDC(edit);
-        HGDIOBJ oldFont = SelectObject(editDc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(editDc, &metrics);
-        SelectObject(editDc, oldFont);
-        ReleaseDC(edit, editDc);
-        const LONG border = client.left - window.left;
-        const LONG above = client.top - window.top - border;
-        const LONG below = window.bottom - border - (client.top + metrics.tmHeight);
-        EXPECT_LE(std::abs(above - below), 1)
-            << "the line stands " << above << " below the field's top and " << below << " above its bottom";
+        const Picture line = ClientPicture(edit);
+        const COLORREF background = line.MostFrequent();
+        const RECT ink = line.Bounds([background](COLORREF c) { return c != background; });
+        const Picture centred =
+            TextPicture(L"97", reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)),
+                        {window.right - window.left, window.bottom - window.top}, DT_SINGLELINE | DT_VCENTER);
+        const RECT expected = centred.Bounds([](COLORREF c) { return c != RGB(255, 255, 255); });
+        // From the field's outer top.
+        const LONG top = client.top - window.top + ink.top;
+        const LONG bottom = client.top - window.top + ink.bottom;
+        EXPECT_NEAR(top, expected.top, 1) << "the text stands " << top << " pixels below the field's top";
+        EXPECT_NEAR(bottom, expected.bottom, 1);
+        control.SetText(text);
     }
 }
 

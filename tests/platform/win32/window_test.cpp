@@ -3,13 +3,13 @@
 // and place on the desktop.
 #include "window_fixture.h"
 
+#include "pictures.h"
 #include "utf16.h"
 
 #include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,34 +60,11 @@ double Contrast(COLORREF a, COLORREF b) {
 // The highest contrast between the background (the most frequent colour) and any other pixel
 // of what the edit draws: the contrast of the core of its text's strokes.
 double TextContrast(HWND edit) {
-    RECT client;
-    GetClientRect(edit, &client);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(edit, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
-    std::map<COLORREF, int> counts;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) {
-            ++counts[GetPixel(dc, x, y)];
-        }
-    }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    COLORREF background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) {
-            background = colour;
-            most = count;
-        }
-    }
+    const Picture drawn = ClientPicture(edit);
+    const COLORREF background = drawn.MostFrequent();
     double best = 1;
-    for (const auto& [colour, count] : counts) {
-        best = std::max(best, Contrast(colour, background));
+    for (const COLORREF pixel : drawn.pixels) {
+        best = std::max(best, Contrast(pixel, background));
     }
     return best;
 }
@@ -280,6 +257,49 @@ TEST_F(CalculatorWindow, TheWindowOpensCentredOnThePrimaryScreen) {
     EXPECT_EQ(outer.top, 214);
 }
 
+// Desktops of other monitors, given to the backend as Windows gives them: in desktop pixels, the
+// primary monitor's corner at (0, 0), each monitor at its own density. The window opens centred
+// on the primary one, at that one's density: there a 575 x 340 window is 863 x 510 pixels at
+// 150 % and 719 x 425 at 125 %, so its corner is where that size stands centred (the window
+// made here, at the test desktop's 96 dpi, keeps its own size).
+TEST_F(CalculatorWindow, TheWindowOpensCentredOnThePrimaryMonitorWhereverTheOthersStand) {
+    using forms::win32::Monitor;
+    const struct {
+        const char* desktop;
+        std::vector<Monitor> monitors;
+        POINT corner;
+    } rows[] = {
+        {"a 1280-pixel monitor left of a 1920-pixel primary",
+         {{{-1280, 0, 0, 1024}, 96, false}, {{0, 0, 1920, 1080}, 96, true}},
+         {672, 370}},
+        {"a second monitor right of the primary",
+         {{{0, 0, 1920, 1080}, 96, true}, {{1920, -200, 3200, 824}, 96, false}},
+         {672, 370}},
+        {"a second monitor above the primary",
+         {{{0, 0, 1920, 1080}, 96, true}, {{320, -768, 1344, 0}, 96, false}},
+         {672, 370}},
+        // 2880 x 1620 pixels at 150 % are 1920 x 1080 at 100 %: the corner (672, 370) there.
+        {"a primary at 150 % right of a monitor at 100 %",
+         {{{-1920, 0, 0, 1080}, 96, false}, {{0, 0, 2880, 1620}, 144, true}},
+         {1008, 555}},
+        {"a primary at 100 % below a monitor at 200 %",
+         {{{0, -2160, 3840, 0}, 192, false}, {{0, 0, 1920, 1080}, 96, true}},
+         {672, 370}},
+        // 1920 x 1080 at 125 % are 1536 x 864 at 100 %: the corner (480, 262) there, (600, 327.5)
+        // in pixels, the half rounded up.
+        {"one monitor at 125 %", {{{0, 0, 1920, 1080}, 120, true}}, {600, 328}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.desktop);
+        backend->SetMonitors([&] { return row.monitors; });
+        Show();
+        RECT outer;
+        GetWindowRect(Window(), &outer);
+        EXPECT_EQ(outer.left, row.corner.x);
+        EXPECT_EQ(outer.top, row.corner.y);
+    }
+}
+
 // Regression: a disabled edit's grey text failed the contrast a result must have.
 TEST_F(CalculatorWindow, ADisabledEditDrawsItsTextAtFullContrastInEveryTheme) {
     const int elements[] = {COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW};
@@ -361,12 +381,7 @@ TEST_F(CalculatorWindow, TheControlsAreTheCommonControlsOfTheProgramsManifest) {
 
 namespace {
 
-// An icon's picture: its size and each pixel's colour, 0 where the mask leaves it transparent.
-struct Picture {
-    SIZE size{};
-    std::vector<COLORREF> pixels;
-};
-
+// An icon's picture: each pixel's colour, 0 where the mask leaves it transparent.
 Picture PictureOf(HICON icon) {
     Picture picture;
     ICONINFO info{};
@@ -375,7 +390,8 @@ Picture PictureOf(HICON icon) {
     }
     BITMAP bitmap{};
     GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-    picture.size = {bitmap.bmWidth, bitmap.bmHeight};
+    picture.width = bitmap.bmWidth;
+    picture.height = bitmap.bmHeight;
     const auto read = [&](HBITMAP source) {
         BITMAPINFO format{};
         format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -434,16 +450,16 @@ TEST_F(CalculatorWindow, TheTitleBarAndTheTaskBarShowTheProgramsIconOf16Colours)
     int colours = 0;
     const Picture expected = ResourcePicture(colours);
     EXPECT_EQ(colours, 16);
-    ASSERT_EQ(expected.size.cx, 32);
-    ASSERT_EQ(expected.size.cy, 32);
+    ASSERT_EQ(expected.width, 32);
+    ASSERT_EQ(expected.height, 32);
     for (HWND window : {Window(), backend->ApplicationHandle()}) {
         auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
         if (icon == nullptr) {
             icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
         }
         const Picture shown = PictureOf(icon);
-        EXPECT_EQ(shown.size.cx, 32);
-        EXPECT_EQ(shown.size.cy, 32);
+        EXPECT_EQ(shown.width, 32);
+        EXPECT_EQ(shown.height, 32);
         EXPECT_TRUE(shown.pixels == expected.pixels);
     }
 }
