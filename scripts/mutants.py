@@ -11,6 +11,7 @@ from __future__ import annotations
 
 import argparse
 import dataclasses
+import fcntl
 import filecmp
 import os
 import re
@@ -320,6 +321,13 @@ def main() -> int:
         return 0
 
     COPY.mkdir(parents=True, exist_ok=True)
+    # One run at a time: a second one would build the first one's mutant into its baseline.
+    lock = (COPY.parent / "lock").open("w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        print("Another mutants run is using build/mutants; wait for it to end.", file=sys.stderr)
+        return 2
     logs = ROOT / "build" / "mutants" / "logs"
     shutil.rmtree(logs, ignore_errors=True)
     logs.mkdir(parents=True)
