@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,6 +35,17 @@ Qt::WindowFlags FlagsFor(int borderIcons) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
+}
+
+// On an edit's frame a press is no press into its text, and an edit's frame takes none, as on
+// any native edit: it neither focuses the field nor moves a caret.
+bool OnFrame(const QObject* watched, const QMouseEvent& event) {
+    const auto* edit = qobject_cast<const QLineEdit*>(watched);
+    if (edit == nullptr || !edit->hasFrame()) {
+        return false;
+    }
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    return !edit->rect().adjusted(frame, frame, -frame, -frame).contains(event.position().toPoint());
 }
 
 } // namespace
@@ -164,7 +176,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (TControl* control = ControlOf(watched)) {
-            form_.MousePressed(*control, TranslateMouseButton(static_cast<QMouseEvent*>(event)->button()));
+            const auto& press = *static_cast<QMouseEvent*>(event);
+            if (OnFrame(watched, press)) {
+                return true;
+            }
+            form_.MousePressed(*control, TranslateMouseButton(press.button()));
         }
         break;
     case QEvent::PaletteChange:

@@ -14,6 +14,8 @@ private slots:
     void onlyThePrimaryButtonPressesOrSelects();
     void aRightPressIntoAFieldOpensItsContextMenu();
     void minimisingAndRestoringRunsNoHandler();
+    void aPressOnAFieldsFrameDoesNothing_data();
+    void aPressOnAFieldsFrameDoesNothing();
 };
 
 void WindowTest::onlyThePrimaryButtonPressesOrSelects_data() {
@@ -81,6 +83,31 @@ void WindowTest::minimisingAndRestoringRunsNoHandler() {
     QVERIFY(w.RadioItem(1)->isChecked());
     QTest::keyClick(w.Window()->windowHandle(), Qt::Key_Return);
     QCOMPARE(w.Text("eek"), "420000");
+}
+
+void WindowTest::aPressOnAFieldsFrameDoesNothing_data() {
+    QTest::addColumn<QPoint>("at"); // in eek, 73 x 24 with a frame 1 pixel wide in Fusion's style
+    QTest::newRow("its top left corner") << QPoint(0, 0);
+    QTest::newRow("its left edge") << QPoint(0, 12);
+    QTest::newRow("its bottom edge") << QPoint(36, 23);
+    QTest::newRow("its right edge") << QPoint(72, 12);
+}
+
+// As on a native edit, a press on the frame neither focuses the field nor places a caret; a
+// press just inside it does both.
+void WindowTest::aPressOnAFieldsFrameDoesNothing() {
+    QFETCH(QPoint, at);
+    WindowFixture w;
+    w.SwitchToClassifiers();
+    w.Type("7");
+    QCOMPARE(w.Widget("eek")->size(), QSize(73, 24));
+    w.ClickThroughWindow(w.Edit("eek"), Qt::LeftButton, at);
+    QCOMPARE(w.Focused(), "ebk");
+    QCOMPARE(w.Text("ebk"), "7"); // not left, so not filled
+
+    w.ClickThroughWindow(w.Edit("eek"), Qt::LeftButton, QPoint(1, 12));
+    QCOMPARE(w.Focused(), "eek");
+    QCOMPARE(w.Text("ebk"), "00007");
 }
 
 int main(int argc, char** argv) {
