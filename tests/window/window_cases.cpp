@@ -201,6 +201,10 @@ std::vector<Case> StartAndFocusCases() {
                      {Type("ab"), Press(Keystroke::Escape), Text("epod", "ab"), Focus("epod"), Open(),
                       Press(Keystroke::Return), Press(Keystroke::Escape), Focus("btnIzracunaj"),
                       Text("epb", ""), Open()}});
+    // Only Enter, Tab and the program's own moves select a field's whole text.
+    cases.push_back({"A click into a field puts the caret there and selects nothing",
+                     {Type("abc"), Press(Keystroke::Return), Focus("btnIzracunaj"), Click("epod"),
+                      Focus("epod"), Selected(""), Text("epod", "abc")}});
     cases.push_back({"The result fields never take the focus",
                      {Type("1"), Click("epb"), Focus("epod"), Enabled("epb", false), Click("Edit1"),
                       Focus("epod"), Enabled("Edit1", false)}});
