@@ -7,6 +7,8 @@
 #   bash fuzz/run.sh                  every target for 60 s each, as CI runs them
 #   bash fuzz/run.sh 3600             every target for an hour each
 #   bash fuzz/run.sh 600 pad filters  only the named targets
+# Targets run side by side, one a core (POZMOD_FUZZ_JOBS sets how many at once): each still has
+# a core of its own for its whole time, and the run ends sooner.
 # A target built with a long-input size (see fuzz/CMakeLists.txt) also runs half that time again
 # on inputs up to that size. The corpus each run grows is kept in fuzz/corpus-work/ (ignored by
 # git) and the next run starts from it, so longer runs build on earlier ones. A failing input is
@@ -29,11 +31,14 @@ fi
 mkdir -p build/fuzz/crashes build/fuzz/logs
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
-summary=()
-failed=()
+jobs=${POZMOD_FUZZ_JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "POZMOD_FUZZ_JOBS must be a whole number above 0" >&2; exit 2; }
+rm -f build/fuzz/logs/*.result
+names=()
 
 # run <target> <run name> <max input length> <seconds> [more libFuzzer flags and seed folders]
 # New inputs go to the first folder given to libFuzzer, the run's own one under corpus-work.
+# Its line of the summary goes to build/fuzz/logs/<run name>.result, "FAILED" in it on failure.
 run() {
     local target=$1 name=$2 max_len=$3 time=$4
     shift 4
@@ -52,11 +57,20 @@ run() {
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$log"
-        failed+=("$name")
-        summary+=("$(printf '%-22s FAILED (exit %d), log %s' "$name" "$status" "$log")")
+        printf '%-22s FAILED (exit %d), log %s\n' "$name" "$status" "$log" >"build/fuzz/logs/$name.result"
     else
-        summary+=("$(printf '%-22s %12s inputs in %4d s, %8d a second' "$name" "$runs" "$time" $((runs / time)))")
+        printf '%-22s %12s inputs in %4d s, %8d a second\n' "$name" "$runs" "$time" $((runs / time)) \
+            >"build/fuzz/logs/$name.result"
     fi
+}
+
+# Starts a run in the background once fewer than $jobs are going.
+start() {
+    while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    names+=("$2")
+    run "$@" &
 }
 
 # Long seeds for a long-input run: each seed doubled until it is at least half the size.
@@ -81,19 +95,28 @@ while read -r target long_max_len; do
     if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $target "* ]]; then
         continue
     fi
-    run "$target" "$target" 4096 "$seconds"
+    start "$target" "$target" 4096 "$seconds"
     if [ -n "$long_max_len" ]; then
-        run "$target" "$target-long" "$long_max_len" $(((seconds + 1) / 2)) -len_control=0 \
+        start "$target" "$target-long" "$long_max_len" $(((seconds + 1) / 2)) -len_control=0 \
             "$(long_seeds "$target" "$long_max_len")"
     fi
 done <"$bin/targets.txt"
+wait
 
-if [ ${#summary[@]} -eq 0 ]; then
+if [ ${#names[@]} -eq 0 ]; then
     echo "No fuzz target matches: ${wanted[*]}" >&2
     exit 2
 fi
 echo "== Fuzzing summary"
-printf '%s\n' "${summary[@]}"
+failed=()
+for name in "${names[@]}"; do
+    if [ ! -s "build/fuzz/logs/$name.result" ]; then
+        echo "$name: the run ended without a result" >"build/fuzz/logs/$name.result"
+        echo "FAILED" >>"build/fuzz/logs/$name.result"
+    fi
+    cat "build/fuzz/logs/$name.result"
+    grep -q FAILED "build/fuzz/logs/$name.result" && failed+=("$name")
+done
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Failed: ${failed[*]} (failing inputs in build/fuzz/crashes/)" >&2
     exit 1
