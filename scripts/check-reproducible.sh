@@ -78,7 +78,8 @@ where() {
 echo
 faults=0
 if ! names=$(diff <(ls "$a/dist") <(ls "$b/dist")); then
-    echo "DIFFERENT FILES in the two dist/ folders (< first, > second):"$'\n'"$names"
+    echo "DIFFERENT FILES in the two dist/ folders (< only the first's, > only the second's):"
+    grep '^[<>]' <<<"$names"
     faults=1
 fi
 for path in "$a"/dist/*; do
