@@ -2,10 +2,8 @@
 # The library's headers, static library and CMake package (install component `core`) stay out:
 # a developer installs them from the source tree with `cmake --install <build> --component core`.
 # Build it with `cpack -G DEB` in the build directory, after the build.
-set(CPACK_PACKAGE_NAME pozmod)
-set(CPACK_PACKAGE_VENDOR "Pozmod developers")
+include(${CMAKE_CURRENT_LIST_DIR}/PozmodCPackCommon.cmake)
 set(CPACK_PACKAGE_CONTACT "Pozmod developers <dev@pozmod.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator of Serbian payment reference numbers (model 97)")
 # Lines of at most 79 characters, as Debian's tools want them; an empty line parts paragraphs.
 set(CPACK_PACKAGE_DESCRIPTION
     "Pozmod computes the reference number (poziv na broj) of a Serbian payment
@@ -16,7 +14,6 @@ the five budget classifier codes.
 The package holds the calculator window (pozmod) and the same calculation on
 the command line (pozmod-cli), which computes and checks reference numbers in
 bulk.")
-set(CPACK_STRIP_FILES ON)
 
 if(NOT CPACK_GENERATOR)
     set(CPACK_GENERATOR TGZ)

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever this project needs and the machine lacks; installs nothing
-# when all is there. Usage: scripts/setup-deps.sh [run|test]
+# when all is there. Usage: scripts/setup-deps.sh [run|test|release]
 set -euo pipefail
 
 what=${1:-test}
+case $what in
+run | test | release) ;;
+*)
+    echo "usage: $0 [run|test|release]" >&2
+    exit 2
+    ;;
+esac
 
 # To build and run the calculator; Liberation Sans is a narrow font of the width the fixed layout
 # was made for (a wide default font would push captions out of their places).
@@ -19,6 +26,12 @@ if [ "$what" = test ]; then
         desktop-file-utils appstream dpkg-dev file man-db lintian
         g++-mingw-w64-x86-64 wine wine64 nsis
         emscripten chromium nlohmann-json3-dev)
+fi
+if [ "$what" = release ]; then
+    # To build every artefact a user downloads (scripts/release.sh): the Debian package's tools,
+    # the Windows cross compiler and NSIS, emscripten for the site, and fakeroot, under which the
+    # Windows zip records its files as root's.
+    packages+=(dpkg-dev file g++-mingw-w64-x86-64 nsis emscripten fakeroot)
 fi
 
 missing=()

@@ -13,7 +13,9 @@ for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
 done
 
 rm -rf "$work"
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work"
+# Under the umask of a builder whose group shares his files: the package must not take its modes
+# (lintian would warn of every directory 0775).
+(umask 0002 && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work")
 debs=("$work"/pozmod_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "expected one pozmod_*.deb in $work, found: ${debs[*]}"
