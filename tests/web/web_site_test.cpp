@@ -9,8 +9,10 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -26,30 +28,40 @@ using namespace std::chrono_literals;
 const std::string kSite = POZMOD_SITE_DIR;
 const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
 
-// python3's own static server, the one the README names, on a free local port.
+// python3's own static server, the one the README names, on a local port, telling browsers
+// they may keep each file for ten minutes, as static hosts commonly do. Stopped, it can be
+// started again on the same port, so that the site's address stays the same.
 class StaticServer {
 public:
-    explicit StaticServer(const std::string& folder) {
-        port_ = FreePort();
+    explicit StaticServer(const std::string& folder) : folder_(folder), port_(FreePort()) { Start(); }
+    ~StaticServer() { Stop(); }
+    StaticServer(const StaticServer&) = delete;
+    StaticServer& operator=(const StaticServer&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void Start() {
+        static const char* const kServer = R"PY(
+import functools, http.server, sys
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header("Cache-Control", "max-age=600")
+        super().end_headers()
+    def log_message(self, *args):
+        pass
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+                                functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+)PY";
         pid_ = fork();
         if (pid_ == 0) {
             const std::string port = std::to_string(port_);
-            const int quiet = open("/dev/null", O_WRONLY); // its log of every request
-            dup2(quiet, 1);
-            dup2(quiet, 2);
-            execlp("python3", "python3", "-m", "http.server", port.c_str(), "--bind", "127.0.0.1", "-d",
-                   folder.c_str(), static_cast<char*>(nullptr));
+            execlp("python3", "python3", "-c", kServer, port.c_str(), folder_.c_str(),
+                   static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int i = 0; i < 200 && !Answers(); ++i) {
             std::this_thread::sleep_for(25ms);
         }
     }
-    ~StaticServer() { Stop(); }
-    StaticServer(const StaticServer&) = delete;
-    StaticServer& operator=(const StaticServer&) = delete;
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -81,9 +93,45 @@ private:
         return ok;
     }
 
+    std::string folder_;
     int port_ = 0;
     pid_t pid_ = -1;
 };
+
+// A folder of its own under the temporary one, removed with everything in it.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+// A new build of the site in folder, as the build makes it: after the files changed, the
+// service worker is written anew for them.
+void Rebuilt(const std::filesystem::path& folder) {
+    const std::string command = "python3 '" POZMOD_SITE_SOURCE "/assemble.py' worker '" POZMOD_SITE_SOURCE
+                                "' '" +
+                                folder.string() + "' " POZMOD_VERSION;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
 
 class Site : public testing::Test {
 protected:
@@ -186,14 +234,88 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     EXPECT_EQ(Value("epb"), "69000014231000101001");
 }
 
-TEST_F(Site, OpensFromACopyOnDisk) {
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / ("pozmod-site-" + std::to_string(getpid()));
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(kSite, copy, std::filesystem::copy_options::recursive);
-    page_.Open("file://" + (copy / "index.html").string(), kFocusInData);
+// Two copies of the site on one host, in folders of their own, each visited once; then a new
+// build of each is served. Though the host lets browsers keep files for ten minutes, a
+// returning visitor has the new build by the second visit after it is served, whichever file
+// changed; and each copy keeps its own files for offline use, whatever the other one does.
+TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
+    const TemporaryFolder host("pozmod-host");
+    for (const char* copy : {"one", "two"}) {
+        std::filesystem::copy(kSite, host.Path() / copy, std::filesystem::copy_options::recursive);
+    }
+    StaticServer server(host.Path().string());
+    // Set when a new service worker takes the page over after it was opened.
+    page_.Call("Page.addScriptToEvaluateOnNewDocument",
+               {{"source", "navigator.serviceWorker.addEventListener('controllerchange', () => {"
+                           " window.newWorker = true; });"}});
+    for (const char* copy : {"one", "two"}) {
+        page_.Open(server.Url() + copy + "/", kFocusInData);
+        ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s))
+            << copy << " is not kept offline";
+    }
+    const struct {
+        const char* change;
+        const char* copy;
+        void (*make)(const std::filesystem::path& site);
+        const char* shown; // true on a page of the new build
+    } builds[] = {
+        {"only index.html changed", "one",
+         [](const std::filesystem::path& site) {
+             std::string page = ReadFile(site / "index.html");
+             const std::string text = "Pozmod needs JavaScript and WebAssembly.";
+             page.replace(page.find(text), text.size(), "Pozmod, build 2, needs JavaScript and WebAssembly.");
+             WriteFile(site / "index.html", page);
+         },
+         "document.querySelector('noscript').textContent.includes('build 2')"},
+        {"only the program changed", "two",
+         [](const std::filesystem::path& site) {
+             // A custom section at the end of the module: the same program, other bytes.
+             const std::string name = "pozmod-test";
+             const std::string content = "build 2";
+             std::string section = {'\0', static_cast<char>(1 + name.size() + content.size()),
+                                    static_cast<char>(name.size())};
+             WriteFile(site / "pozmod.wasm", ReadFile(site / "pozmod.wasm") + section + name + content);
+         },
+         "fetch('pozmod.wasm').then((r) => r.text()).then((t) => t.endsWith('pozmod-testbuild 2'))"},
+    };
+    for (const auto& build : builds) {
+        SCOPED_TRACE(build.change);
+        const std::filesystem::path site = host.Path() / build.copy;
+        build.make(site);
+        Rebuilt(site);
+        const std::string url = server.Url() + build.copy + "/";
+        page_.Open(url, kFocusInData);
+        EXPECT_TRUE(page_.WaitFor("window.newWorker", 10s)) << "no new service worker took over";
+        page_.Open(url, kFocusInData);
+        EXPECT_TRUE(page_.Evaluate(build.shown).get<bool>()) << "the second visit has the old build";
+        ComputesTheTypicalEntry();
+    }
+    // Later, offline: what the browser's own cache kept has gone stale.
+    server.Stop();
+    page_.Call("Network.clearBrowserCache");
+    for (const char* copy : {"one", "two"}) {
+        SCOPED_TRACE(std::string("offline: ") + copy);
+        page_.Open(server.Url() + copy + "/", kFocusInData);
+        ComputesTheTypicalEntry();
+    }
+}
+
+// A browser that refuses to keep the site (storage blocked, a private window) shows the page
+// all the same, and says nothing about it.
+TEST_F(Site, WorksQuietlyWhereTheBrowserRefusesToKeepItOffline) {
+    StaticServer server(kSite);
+    page_.Call("Page.addScriptToEvaluateOnNewDocument",
+               {{"source", "navigator.serviceWorker.register = () => "
+                           "Promise.reject(new DOMException('refused', 'SecurityError'));"}});
+    page_.Open(server.Url(), kFocusInData + " && document.readyState === 'complete'");
     ComputesTheTypicalEntry();
-    std::filesystem::remove_all(copy);
+}
+
+TEST_F(Site, OpensFromACopyOnDisk) {
+    const TemporaryFolder copy("pozmod-site");
+    std::filesystem::copy(kSite, copy.Path(), std::filesystem::copy_options::recursive);
+    page_.Open("file://" + (copy.Path() / "index.html").string(), kFocusInData);
+    ComputesTheTypicalEntry();
 }
 
 TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {

@@ -12,6 +12,11 @@ BrowserPage::BrowserPage(DevToolsPipe& browser) : browser_(browser) {
     for (const char* domain : {"Page.enable", "Runtime.enable", "Log.enable"}) {
         Call(domain);
     }
+    // Whatever the page's policy refuses is an error of the page, reported like any other.
+    Call("Page.addScriptToEvaluateOnNewDocument",
+         {{"source", "addEventListener('securitypolicyviolation', (e) => console.error("
+                     "'Content-Security-Policy refused ' + (e.blockedURI || 'inline') + ' by ' + "
+                     "e.violatedDirective), true);"}});
 }
 
 nlohmann::json BrowserPage::Call(const std::string& method, const nlohmann::json& params) {

@@ -28,7 +28,7 @@ public:
     void Mouse(const std::string& type, double x, double y, const std::string& button);
 
     // This page and the browser's messages: console errors and warnings, uncaught exceptions,
-    // failed loads. Each is handed out once.
+    // failed loads, whatever the page's Content-Security-Policy refused. Each is handed out once.
     std::vector<std::string> TakeMessages();
 
     DevToolsPipe& Browser() const { return browser_; }
