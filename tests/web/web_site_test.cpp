@@ -58,7 +58,8 @@ http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 200 && !Answers(); ++i) {
+        // Python starts slowly on a busy machine.
+        for (int i = 0; i < 1200 && !Answers(); ++i) {
             std::this_thread::sleep_for(25ms);
         }
     }
@@ -165,6 +166,11 @@ protected:
         page_.Mouse("mousePressed", c[0], c[1], "left");
         page_.Mouse("mouseReleased", c[0], c[1], "left");
     }
+    nlohmann::json Box(const std::string& id) {
+        return page_.Evaluate("(() => { const r = document.getElementById('" + id +
+                              "').getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right, "
+                              "bottom: r.bottom, width: r.width, height: r.height}; })()");
+    }
     std::string Value(const std::string& id) {
         return page_.Evaluate("document.getElementById('" + id + "').value");
     }
@@ -199,16 +205,28 @@ TEST_F(Site, ShowsAFailedHandlerInAModalDialogAndGoesOn) {
     // classifier field, so that choosing the classifier mode cannot give it the focus.
     page_.Evaluate("document.getElementById('ebk').hidden = true");
     Click("rg[1]");
-    const nlohmann::json dialog =
-        page_.Evaluate("(() => { const d = document.querySelector('dialog[open]'); return d && "
-                       "[d.getAttribute('aria-label'), "
-                       "d.querySelector('p').textContent, d.matches(':modal')]; })()");
-    ASSERT_TRUE(dialog.is_array()) << "no dialog";
-    EXPECT_EQ(dialog[0], "pozmod"); // the application's title, as the desktop's error box has it
-    EXPECT_EQ(dialog[1], "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
-    EXPECT_TRUE(dialog[2].get<bool>());
+    ASSERT_TRUE(page_.Evaluate("!!document.querySelector('dialog[open]')").get<bool>()) << "no dialog";
+    EXPECT_TRUE(page_.Evaluate("document.querySelector('dialog[open]').matches(':modal')").get<bool>());
+    // What a screen reader announces: the heading as the dialog's name, the message as its
+    // description.
+    const nlohmann::json node =
+        page_.Call("Runtime.evaluate", {{"expression", "document.querySelector('dialog[open]')"}});
+    const nlohmann::json tree =
+        page_.Call("Accessibility.getPartialAXTree",
+                   {{"objectId", node["result"]["objectId"]}, {"fetchRelatives", false}});
+    ASSERT_FALSE(tree["nodes"].empty());
+    const nlohmann::json& dialog = tree["nodes"][0];
+    const auto property = [&](const char* key) {
+        return dialog.contains(key) ? dialog[key].value("value", std::string()) : std::string();
+    };
+    EXPECT_EQ(property("role"), "dialog");
+    // The application's title, as the desktop's error box has it.
+    EXPECT_EQ(property("name"), "pozmod");
+    EXPECT_EQ(property("description"),
+              "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
     Key("Enter", "\r"); // the dialog's OK
-    EXPECT_FALSE(page_.Evaluate("!!document.querySelector('dialog[open]')").get<bool>());
+    EXPECT_TRUE(page_.WaitFor("!document.querySelector('dialog')", 2s)) << "the closed dialog stays";
+    EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "rg[1]") << "the focus is not back where it was";
     Click("rg[0]");
     EXPECT_TRUE(page_.WaitFor(kFocusInData, 2s));
     ComputesTheTypicalEntry();
@@ -331,6 +349,28 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     // Fit for a finger and read without zooming: not the desktop's form drawn small.
     EXPECT_GE(fit[3].get<double>(), 40);
     EXPECT_GE(fit[4].get<double>(), 16);
+    // The rows as on the desktop, one under another: the mode, the data field, the five
+    // classifier fields side by side, the model beside the result, the button.
+    const std::vector<std::vector<std::string>> rows = {
+        {"rg"}, {"epod"}, {"ebk", "eek", "epek", "Eiz", "efun"}, {"Edit1", "epb"}, {"btnIzracunaj"}};
+    double above = -1;
+    for (const std::vector<std::string>& row : rows) {
+        double left = -1;
+        const double top = Box(row.front())["top"];
+        EXPECT_GT(top, above) << row.front();
+        for (const std::string& id : row) {
+            const nlohmann::json box = Box(id);
+            EXPECT_EQ(box["top"].get<double>(), top) << id;
+            EXPECT_GT(box["left"].get<double>(), left) << id;
+            left = box["right"];
+            above = std::max(above, box["bottom"].get<double>());
+        }
+    }
+    // A control hidden is gone, whatever the layout makes of it.
+    EXPECT_FALSE(page_
+                     .Evaluate("(() => { const g = document.getElementById('rg'); g.hidden = true;"
+                               " const seen = g.checkVisibility(); g.hidden = false; return seen; })()")
+                     .get<bool>());
     // Used by touch: the entry typed, the button tapped.
     Type("12345");
     page_.Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}});
@@ -342,6 +382,65 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     page_.Call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
     EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''", 2s));
     EXPECT_EQ(Value("epb"), "2012345");
+}
+
+// What the page shows of the described window beyond the table's places and texts: the caption
+// as the page's heading and the tab's title; the form in the button face's colour; the fonts'
+// heights; labels and static texts sized to their text (a static text 4 pixels wider and
+// taller); the mode's items one above the other. And its elements in the order a person reads
+// them, each field named by the texts above it, not by a copy of them.
+TEST_F(Site, ShowsTheWindowAsDescribed) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    const std::string caption = "Izracunavanje kontrolnog broja za poziv na broj po modulu 97";
+    EXPECT_EQ(page_.Evaluate("document.querySelector('h1').textContent"), caption);
+    EXPECT_EQ(page_.Evaluate("document.title"), caption);
+    EXPECT_EQ(page_.Evaluate(
+                  "(() => { const probe = document.createElement('div');"
+                  " probe.style.background = 'ButtonFace'; document.body.append(probe);"
+                  " const face = getComputedStyle(probe).backgroundColor; probe.remove();"
+                  " return getComputedStyle(document.querySelector('.form')).backgroundColor === face; })()"),
+              true);
+
+    const struct {
+        const char* id;
+        double fontSize;
+        double height;     // of a text sized to itself; 0 for a control of the described size
+        double besideText; // its width less its text's
+    } fonts[] = {
+        {"Label1", 13, 16, 0},       {"Label2", 16, 20, 0},      {"StaticText1", 13, 20, 4},
+        {"StaticText10", 13, 20, 4}, {"epod", 13, 0, 0},         {"Edit1", 13, 0, 0},
+        {"epb", 13, 0, 0},           {"btnIzracunaj", 16, 0, 0}, {"rg", 13, 0, 0},
+    };
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.id);
+        const nlohmann::json seen = page_.Evaluate(
+            "(() => { const e = document.getElementById('" + std::string(f.id) +
+            "'); const text = document.createRange(); text.selectNodeContents(e);"
+            " return [parseFloat(getComputedStyle(e).fontSize), e.getBoundingClientRect().height,"
+            " e.getBoundingClientRect().width - text.getBoundingClientRect().width]; })()");
+        EXPECT_EQ(seen[0].get<double>(), f.fontSize);
+        if (f.height != 0) {
+            EXPECT_EQ(seen[1].get<double>(), f.height);
+            EXPECT_NEAR(seen[2].get<double>(), f.besideText, 0.01);
+        }
+    }
+    const nlohmann::json items = page_.Evaluate(
+        "['rg[0]', 'rg[1]'].map((id) => document.getElementById(id).parentElement.getBoundingClientRect())"
+        ".map((r) => [r.left, r.top, r.bottom])");
+    EXPECT_EQ(items[1][0].get<double>(), items[0][0].get<double>());
+    EXPECT_GE(items[1][1].get<double>(), items[0][2].get<double>());
+
+    const std::vector<std::string> order = {
+        "rg",           "rg[0]", "rg[1]",       "Label1",      "epod", "StaticText1",
+        "StaticText2",  "ebk",   "StaticText3", "StaticText4", "eek",  "StaticText5",
+        "StaticText6",  "epek",  "StaticText7", "StaticText8", "Eiz",  "StaticText9",
+        "StaticText10", "efun",  "Edit1",       "Label2",      "epb",  "btnIzracunaj"};
+    EXPECT_EQ(page_.Evaluate("[...document.querySelectorAll('.form [id]')].map((e) => e.id)"
+                             ".filter((id) => !id.includes('.'))"),
+              nlohmann::json(order));
+    // The model has no caption to read: its name is the description's.
+    EXPECT_EQ(page_.Evaluate("[...document.querySelectorAll('.form [aria-label]')].map((e) => e.id)"),
+              nlohmann::json({"Edit1"}));
 }
 
 // A character composed through an input method (accents, a phone's keyboard) arrives in the
@@ -361,22 +460,38 @@ TEST_F(Site, TextComposedThroughAnInputMethodReachesTheFieldWhole) {
 
 // The result and the model fields are read, not typed; whatever the user's colours, their text
 // stands out from its background at 4.5:1 or more (WCAG's contrast ratio), as do the fields
-// the user types into.
+// the user types into. And a disabled field looks other than one the user can type into.
 TEST_F(Site, FieldsKeepTheirContrastInLightDarkAndForcedColours) {
     const struct {
         const char* name;
-        const char* value;
+        nlohmann::json features;
     } modes[] = {
-        {"prefers-color-scheme", "light"}, {"prefers-color-scheme", "dark"}, {"forced-colors", "active"}};
+        {"light", {{{"name", "prefers-color-scheme"}, {"value", "light"}}}},
+        {"dark", {{{"name", "prefers-color-scheme"}, {"value", "dark"}}}},
+        {"forced colours", {{{"name", "forced-colors"}, {"value", "active"}}}},
+        {"forced colours, dark",
+         {{{"name", "forced-colors"}, {"value", "active"}},
+          {{"name", "prefers-color-scheme"}, {"value", "dark"}}}},
+    };
     for (const auto& mode : modes) {
-        SCOPED_TRACE(std::string(mode.name) + ": " + mode.value);
-        page_.Call("Emulation.setEmulatedMedia",
-                   {{"features", {{{"name", mode.name}, {"value", mode.value}}}}});
+        SCOPED_TRACE(mode.name);
+        page_.Call("Emulation.setEmulatedMedia", {{"features", mode.features}});
         page_.Open("file://" + kSite + "/index.html", kFocusInData);
         Type("12345");
         Key("Enter", "\r");
         Key("Enter", "\r");
         ASSERT_EQ(Value("epb"), "2012345");
+        const auto look = [&](const char* field) {
+            return page_
+                .Evaluate("(() => { const s = getComputedStyle(document.getElementById('" +
+                          std::string(field) +
+                          "')); return [s.webkitTextFillColor || s.color, s.backgroundColor, "
+                          "s.borderTopColor, s.borderTopStyle].join(' '); })()")
+                .get<std::string>();
+        };
+        for (const char* disabled : {"epb", "ebk"}) {
+            EXPECT_NE(look(disabled), look("epod")) << disabled << " looks enabled";
+        }
         for (const char* field : {"epb", "Edit1", "epod", "ebk"}) {
             const double ratio = page_.Evaluate(std::string(R"JS((() => {
               const luminance = (colour) => {
