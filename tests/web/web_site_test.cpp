@@ -443,6 +443,51 @@ TEST_F(Site, ShowsTheWindowAsDescribed) {
               nlohmann::json({"Edit1"}));
 }
 
+// A click into a field puts the caret where it points and selects nothing; Tab and Enter, which
+// reach a field from another control, select its whole text.
+TEST_F(Site, AClickIntoAFieldSelectsNothing) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    Type("ab-12 c");
+    Key("Enter", "\r");
+    ASSERT_EQ(page_.Evaluate("document.activeElement.id"), "btnIzracunaj");
+    Click("epod");
+    EXPECT_EQ(page_.Evaluate("(() => { const e = document.activeElement;"
+                             " return [e.id, e.selectionEnd - e.selectionStart]; })()"),
+              nlohmann::json({"epod", 0}));
+}
+
+// Nothing is kept between two runs: a reload, or a visit anew, shows the window as it starts,
+// and the page has stored nothing in the browser.
+TEST_F(Site, KeepsNothingBetweenTwoRuns) {
+    const std::string url = "file://" + kSite + "/index.html";
+    page_.Open(url, kFocusInData);
+    Type("ab-12 c");
+    Key("Enter", "\r");
+    Key("Enter", "\r");
+    Click("rg[1]");
+    Type("123");
+    ASSERT_EQ(Value("ebk"), "123");
+    const std::string fresh =
+        kFocusInData +
+        " && document.getElementById('rg[0]').checked && !document.getElementById('rg[1]').checked"
+        " && ['epod', 'epb', 'ebk'].every((id) => document.getElementById(id).value === '')"
+        " && document.getElementById('ebk').disabled";
+    const std::string stored =
+        "indexedDB.databases().then((d) => [localStorage.length, sessionStorage.length,"
+        " document.cookie.length, d.length])";
+    for (const char* run : {"reload", "visit"}) {
+        SCOPED_TRACE(run);
+        if (std::string(run) == "reload") {
+            page_.Call("Page.reload");
+            EXPECT_TRUE(page_.WaitFor(fresh, 10s));
+        } else {
+            page_.Open("about:blank", "true");
+            page_.Open(url, fresh);
+        }
+        EXPECT_EQ(page_.Evaluate(stored), nlohmann::json({0, 0, 0, 0}));
+    }
+}
+
 // A character composed through an input method (accents, a phone's keyboard) arrives in the
 // field whole, once; the keys of the composition are the method's, not the form's.
 TEST_F(Site, TextComposedThroughAnInputMethodReachesTheFieldWhole) {
