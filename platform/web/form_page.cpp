@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms::web {
@@ -32,28 +34,10 @@ std::string Px(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
-// Text as HTML, in an element or in a quoted attribute.
-std::string Html(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
+void Add(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) {
+        out += part;
     }
-    return out;
 }
 
 // A selector for the element of that id (a CSS string: any name).
@@ -105,15 +89,20 @@ FormPage::FormPage(TForm& form, val mount)
     frame_ = document_.call<val>("createElement", std::string("div"));
     frame_["classList"].call<void>("add", std::string("frame"));
     frame_.set("hidden", true);
-    frame_.set("innerHTML", "<h1>" + Html(d.caption) + "</h1><div class=\"form" +
-                                (d.colour == SystemColour::ButtonFace ? " buttonface" : "") + "\" id=\"" +
-                                Html(d.className) + "\">" + Markup() + "</div>");
+    std::string html;
+    std::string css;
+    Add(html,
+        {"<h1>", Html(d.caption), "</h1><div class=\"form",
+         d.colour == SystemColour::ButtonFace ? " buttonface" : "", "\" id=\"", Html(d.className), "\">"});
+    Build(html, css);
+    html += "</div>";
+    frame_.set("innerHTML", html);
     root_ = frame_.call<val>("querySelector", std::string(".form"));
     for (TControl* control : form.Controls()) {
         Adopt(*control);
     }
     sheet_ = val::global("CSSStyleSheet").new_();
-    sheet_.call<void>("replaceSync", StyleSheet());
+    sheet_.call<void>("replaceSync", css);
     document_["adoptedStyleSheets"].call<void>("push", sheet_);
     mount.call<void>("appendChild", frame_);
 
@@ -145,112 +134,93 @@ FormPage::~FormPage() {
 
 // The form's elements in reading order: each row, each cell of it, its captions and then its
 // control. A control captioned by visible texts takes its name from them; one without any, from
-// the description.
-std::string FormPage::Markup() const {
-    const std::vector<ControlDescription>& controls = form_.Description().controls;
-    std::string html;
+// the description. Beside them, a style sheet with each control's place, size and font as
+// custom properties, which the page's own style sheet applies for the layout at hand, and each
+// cell's share of a row on a narrow screen: its widest member's width. The box holds every
+// control with the smallest margin the description leaves on its left and top also on its
+// right and bottom.
+void FormPage::Build(std::string& html, std::string& css) {
+    const FormDescription& f = form_.Description();
+    const std::vector<ControlDescription>& controls = f.controls;
+    int right = 0;
+    int bottom = 0;
+    int margin = f.width;
+    for (const ControlDescription& d : controls) {
+        right = std::max(right, d.left + d.width);
+        bottom = std::max(bottom, d.top + d.height);
+        margin = std::min({margin, d.left, d.top});
+        Add(css, {IdSelector(d.name), "{--left:", Px(d.left), ";--top:", Px(d.top), ";"});
+        if (Sized(d)) {
+            Add(css, {"--width:", Px(d.width), ";--height:", Px(d.height), ";"});
+        }
+        Add(css, {FontRule(d.fontHeight), "}"});
+    }
+    formWidth_ = right + margin;
+    Add(css, {IdSelector(f.className), "{--form-width:", Px(formWidth_), ";--form-height:",
+              Px(bottom + margin), ";", FontRule(f.fontHeight == 0 ? -13 : f.fontHeight), "}"});
+
     for (const PageRow& row : ReadingOrder(controls)) {
         html += "<div class=\"row\">";
         for (const PageCell& cell : row) {
             const ControlDescription& first =
                 controls[cell.control >= 0 ? static_cast<std::size_t>(cell.control) : cell.captions.front()];
-            html += "<div class=\"cell\" id=\"" + Html(first.name) + ".cell\">";
+            const std::string id = first.name + ".cell";
+            Add(html, {"<div class=\"cell\" id=\"", Html(id), "\">"});
+            int width = first.width;
             std::string names;
             for (const std::size_t i : cell.captions) {
                 const ControlDescription& c = controls[i];
-                html += "<span class=\"text" +
-                        std::string(c.kind == ControlKind::StaticText ? " static" : "") + "\" id=\"" +
-                        Html(c.name) + "\"" + (c.enabled ? "" : " aria-disabled=\"true\"") + ">" +
-                        Html(c.text) + "</span>";
-                names += (names.empty() ? "" : " ") + c.name;
+                Add(html, {"<span class=\"text", c.kind == ControlKind::StaticText ? " static" : "",
+                           "\" id=\"", Html(c.name), c.enabled ? "\">" : "\" aria-disabled=\"true\">",
+                           Html(c.text), "</span>"});
+                Add(names, {names.empty() ? "" : " ", c.name});
+                width = std::max(width, c.width);
             }
             if (cell.control >= 0) {
-                const std::string name =
-                    names.empty() ? std::string() : " aria-labelledby=\"" + Html(names) + "\"";
-                html += ControlMarkup(
-                    *form_.FindControl(controls[static_cast<std::size_t>(cell.control)].name), name);
+                ControlMarkup(html, *form_.FindControl(first.name), names);
             }
             html += "</div>";
+            Add(css, {IdSelector(id), "{--cell:", std::to_string(width), "}"});
         }
         html += "</div>";
     }
-    return html;
 }
 
-std::string FormPage::ControlMarkup(const TControl& control, std::string name) const {
+void FormPage::ControlMarkup(std::string& html, const TControl& control, const std::string& captions) const {
     const ControlDescription& d = control.Description();
-    if (name.empty() && !d.accessibleName.empty()) {
-        name = " aria-label=\"" + Html(d.accessibleName) + "\"";
+    const bool group = control.Kind() == ControlKind::RadioGroup;
+    Add(html, {group                                   ? "<fieldset"
+               : control.Kind() == ControlKind::Button ? "<button type=\"button\""
+                                                       : "<input type=\"text\"",
+               " id=\"", Html(d.name), "\"", d.enabled ? "" : " disabled"});
+    if (!captions.empty()) {
+        Add(html, {" aria-labelledby=\"", Html(captions), "\""});
+    } else if (!d.accessibleName.empty()) {
+        Add(html, {" aria-label=\"", Html(d.accessibleName), "\""});
     }
-    const std::string common = " id=\"" + Html(d.name) + "\"" + name + (d.enabled ? "" : " disabled");
-    switch (control.Kind()) {
-    case ControlKind::Edit:
+    if (control.Kind() == ControlKind::Edit) {
         // The user's limit, which the browser holds against typing and pasting, never against the
         // program's writes; the soft keyboard's action key walks on, as Enter does.
-        return "<input type=\"text\"" + common + " value=\"" + Html(d.text) + "\"" +
-               (d.maxLength > 0 ? " maxlength=\"" + std::to_string(d.maxLength) + "\"" : "") +
-               " autocomplete=\"off\" spellcheck=\"false\" enterkeyhint=\"next\">";
-    case ControlKind::Button:
-        return "<button type=\"button\"" + common + ">" + Html(d.text) + "</button>";
-    case ControlKind::RadioGroup: {
+        Add(html, {" value=\"", Html(d.text),
+                   "\" autocomplete=\"off\" spellcheck=\"false\" enterkeyhint=\"next\""});
+        if (d.maxLength > 0) {
+            Add(html, {" maxlength=\"", std::to_string(d.maxLength), "\""});
+        }
+        html += ">";
+    } else if (!group) {
+        Add(html, {">", Html(d.text), "</button>"});
+    } else {
         // Each item is named by its own caption, as shown, blanks and all.
-        std::string html = "<fieldset" + common + "><legend>" + Html(d.text) + "</legend>";
+        Add(html, {"><legend>", Html(d.text), "</legend>"});
         for (const TRadioItem* item : dynamic_cast<const TRadioGroup&>(control).Buttons()) {
             const std::string id = Html(item->Name());
-            html += "<label><input type=\"radio\" name=\"" + Html(d.name) + "\" id=\"" + id +
-                    "\" aria-labelledby=\"" + id + ".caption\"" +
-                    (item->Index() == d.itemIndex ? " checked" : "") + "><span id=\"" + id + ".caption\">" +
-                    Html(item->Description().text) + "</span></label>";
+            Add(html,
+                {"<label><input type=\"radio\" name=\"", Html(d.name), "\" id=\"", id,
+                 "\" aria-labelledby=\"", id, ".caption\"", item->Index() == d.itemIndex ? " checked" : "",
+                 "><span id=\"", id, ".caption\">", Html(item->Description().text), "</span></label>"});
         }
-        return html + "</fieldset>";
+        html += "</fieldset>";
     }
-    case ControlKind::Label:
-    case ControlKind::StaticText:
-    case ControlKind::RadioItem:
-        break;
-    }
-    return {};
-}
-
-// Each control's place, size and font as custom properties, which the page's own style sheet
-// applies for the layout at hand; each cell's share of a row on a narrow screen, its widest
-// member's width. The box holds every control with the smallest margin the description leaves
-// on its left and top also on its right and bottom.
-std::string FormPage::StyleSheet() {
-    const FormDescription& f = form_.Description();
-    std::string css;
-    int right = 0;
-    int bottom = 0;
-    int margin = f.width;
-    for (const ControlDescription& d : f.controls) {
-        right = std::max(right, d.left + d.width);
-        bottom = std::max(bottom, d.top + d.height);
-        margin = std::min({margin, d.left, d.top});
-        css += IdSelector(d.name) + "{--left:" + Px(d.left) + ";--top:" + Px(d.top) + ";" +
-               (Sized(d) ? "--width:" + Px(d.width) + ";--height:" + Px(d.height) + ";" : "") +
-               FontRule(d.fontHeight) + "}";
-    }
-    for (const PageRow& row : ReadingOrder(f.controls)) {
-        for (const PageCell& cell : row) {
-            int width = 0;
-            std::string name;
-            for (const std::size_t i : cell.captions) {
-                width = std::max(width, f.controls[i].width);
-                name = f.controls[i].name;
-            }
-            if (cell.control >= 0) {
-                width = std::max(width, f.controls[static_cast<std::size_t>(cell.control)].width);
-                name = f.controls[static_cast<std::size_t>(cell.control)].name;
-            } else {
-                name = f.controls[cell.captions.front()].name;
-            }
-            css += IdSelector(name + ".cell") + "{--cell:" + std::to_string(width) + "}";
-        }
-    }
-    formWidth_ = right + margin;
-    return IdSelector(f.className) + "{--form-width:" + Px(formWidth_) +
-           ";--form-height:" + Px(bottom + margin) + ";" + FontRule(f.fontHeight == 0 ? -13 : f.fontHeight) +
-           "}" + css;
 }
 
 // The elements of a control, found in the form's own markup.
@@ -431,6 +401,30 @@ void FormPage::PageFocused() {
     if (active != nullptr && ControlOf(focused) == nullptr && active->CanFocus()) {
         ElementOf(*active).call<void>("focus");
     }
+}
+
+// Text as HTML, in an element or in a quoted attribute.
+std::string Html(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
 }
 
 void DispatchEvent(val event) {

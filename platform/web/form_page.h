@@ -39,9 +39,8 @@ public:
     void Handle(const emscripten::val& event);
 
 private:
-    std::string Markup() const;
-    std::string ControlMarkup(const TControl& control, std::string name) const;
-    std::string StyleSheet();
+    void Build(std::string& html, std::string& css);
+    void ControlMarkup(std::string& html, const TControl& control, const std::string& captions) const;
     void Adopt(const TControl& control);
     void FitLayout();
     TControl* ControlOf(emscripten::val element) const;
@@ -66,6 +65,9 @@ private:
     std::map<const TControl*, int> itemIndex_;
     bool shown_ = false;
 };
+
+// Text as HTML, in an element or in a quoted attribute.
+std::string Html(const std::string& text);
 
 // Sends a DOM event to the page it belongs to; the one listener every page registers.
 void DispatchEvent(emscripten::val event);

@@ -1,6 +1,7 @@
 #include "page_layout.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace forms::web {
 
@@ -12,6 +13,28 @@ bool IsCaption(const ControlDescription& c) {
 
 bool SideBySide(const ControlDescription& a, const ControlDescription& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width;
+}
+
+struct Key {
+    int first;
+    int second;
+    std::size_t index; // ties keep the items' order
+    auto operator<=>(const Key&) const = default;
+};
+
+// The items by the keys keyOf gives them; one sort for every use keeps the program small.
+template <class T, class KeyOf> std::vector<T> Sorted(const std::vector<T>& items, KeyOf keyOf) {
+    std::vector<Key> keys;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        keys.push_back(keyOf(items[i]));
+        keys.back().index = i;
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<T> sorted;
+    for (const Key& key : keys) {
+        sorted.push_back(items[key.index]);
+    }
+    return sorted;
 }
 
 } // namespace
@@ -51,13 +74,9 @@ std::vector<PageRow> ReadingOrder(const std::vector<ControlDescription>& control
         return controls[cell.control >= 0 ? static_cast<std::size_t>(cell.control) : cell.captions.front()];
     };
     for (PageCell& cell : cells) {
-        std::stable_sort(cell.captions.begin(), cell.captions.end(),
-                         [&](std::size_t a, std::size_t b) { return controls[a].top < controls[b].top; });
+        cell.captions = Sorted(cell.captions, [&](std::size_t i) { return Key{controls[i].top, 0, 0}; });
     }
-    std::stable_sort(cells.begin(), cells.end(), [&](const PageCell& a, const PageCell& b) {
-        return anchor(a).top < anchor(b).top ||
-               (anchor(a).top == anchor(b).top && anchor(a).left < anchor(b).left);
-    });
+    cells = Sorted(cells, [&](const PageCell& cell) { return Key{anchor(cell).top, anchor(cell).left, 0}; });
     std::vector<PageRow> rows;
     int rowBottom = 0;
     for (const PageCell& cell : cells) {
@@ -70,9 +89,7 @@ std::vector<PageRow> ReadingOrder(const std::vector<ControlDescription>& control
         rowBottom = std::max(rowBottom, c.top + c.height);
     }
     for (PageRow& row : rows) {
-        std::stable_sort(row.begin(), row.end(), [&](const PageCell& a, const PageCell& b) {
-            return anchor(a).left < anchor(b).left;
-        });
+        row = Sorted(row, [&](const PageCell& cell) { return Key{anchor(cell).left, 0, 0}; });
     }
     return rows;
 }

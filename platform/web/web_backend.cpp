@@ -150,23 +150,12 @@ void WebBackend::ShowErrorBox(const std::string& title, const std::string& messa
     const std::string id = "pozmod-error-" + std::to_string(++dialogs);
     val document = val::global("document");
     val dialog = document.call<val>("createElement", std::string("dialog"));
-    dialog["classList"].call<void>("add", std::string("error"));
+    dialog.set("className", std::string("error"));
     dialog.call<void>("setAttribute", std::string("aria-labelledby"), id + "-title");
     dialog.call<void>("setAttribute", std::string("aria-describedby"), id + "-message");
-    val heading = document.call<val>("createElement", std::string("h2"));
-    heading.set("id", id + "-title");
-    heading.set("textContent", title);
-    val text = document.call<val>("createElement", std::string("p"));
-    text.set("id", id + "-message");
-    text.set("textContent", message);
-    val form = document.call<val>("createElement", std::string("form"));
-    form.set("method", std::string("dialog"));
-    val ok = document.call<val>("createElement", std::string("button"));
-    ok.set("textContent", std::string("OK"));
-    form.call<void>("appendChild", ok);
-    for (val part : {heading, text, form}) {
-        dialog.call<void>("appendChild", part);
-    }
+    dialog.set("innerHTML", "<h2 id=\"" + id + "-title\">" + Html(title) + "</h2><p id=\"" + id +
+                                "-message\">" + Html(message) +
+                                "</p><form method=\"dialog\"><button>OK</button></form>");
     dialog.set("pozmodFocus", document["activeElement"]);
     dialog.call<void>("addEventListener", std::string("close"), val::module_property("pozmodDialogClosed"));
     document["body"].call<void>("appendChild", dialog);

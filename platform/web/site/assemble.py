@@ -4,7 +4,8 @@
   assemble.py site SOURCE_DIR PROGRAM_DIR ICON_SVG OUT_DIR VERSION
   assemble.py worker SOURCE_DIR OUT_DIR VERSION   (sw.js alone, for the files now in OUT_DIR)
 
-The page's style sheet is allowed by its hash in the page's Content-Security-Policy; the
+The page's style sheet is allowed by its hash in the page's Content-Security-Policy, and the
+page and the service worker are sent without their comments; the
 program is copied beside the page, and once more as a script for a copy opened from disk
 (a browser fetches no file there); the service worker's cache name carries a hash of every
 file it keeps, so that any change to any of them reaches a returning visitor."""
@@ -27,7 +28,10 @@ def write(path, data):
 
 
 def page(source_dir):
+    """The page without the comments of its style sheet, which is allowed by its hash."""
     html = read(os.path.join(source_dir, "index.html")).decode()
+    html = re.sub(r"<style>(.*?)</style>", lambda m: "<style>%s</style>" % re.sub(r"/\*.*?\*/\n?", "", m.group(1), flags=re.S),
+                  html, flags=re.S)
     style = re.search(r"<style>(.*?)</style>", html, re.S).group(1)
     digest = base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
     return html.replace("@STYLE_HASH@", "sha256-" + digest).encode()
@@ -38,7 +42,7 @@ def worker(source_dir, out_dir, version):
     whole = hashlib.sha256()
     for name in files:
         whole.update(name.encode() + b"\0" + read(os.path.join(out_dir, name)))
-    text = read(os.path.join(source_dir, "sw.js.in")).decode()
+    text = re.sub(r"^//.*\n", "", read(os.path.join(source_dir, "sw.js.in")).decode(), flags=re.M)
     text = text.replace("@SITE_FILES@", json.dumps(SERVED)).replace("@SITE_MARK@", version + "-" + whole.hexdigest()[:16])
     write(os.path.join(out_dir, "sw.js"), text.encode())
 

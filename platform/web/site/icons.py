@@ -45,13 +45,13 @@ def base_colours(source):
 
 
 def indexed_png(rgba, size, bases):
-    """An 8-bit indexed PNG. The edges' shades are the base colours blended in eighths, which
+    """An 8-bit indexed PNG. The edges' shades are the base colours blended in quarters, which
     the eye cannot tell from the exact ones and which pack far smaller."""
     mixes = set()
     for a in bases:
         for b in bases:
-            for k in range(9):
-                mixes.add(bytes((a[i] * (8 - k) + b[i] * k + 4) // 8 for i in range(4)))
+            for k in range(5):
+                mixes.add(bytes((a[i] * (4 - k) + b[i] * k + 2) // 4 for i in range(4)))
     nearest = {}
     for i in range(0, len(rgba), 4):
         c = rgba[i:i + 4]
