@@ -1,8 +1,8 @@
 // What only the page does: it becomes active with the browser's focus, shows an error in a
 // modal dialog and goes on, works offline after the first visit through its service worker
 // and is installable, opens from a copy on disk, and fits a phone's screen. Each test has a
-// browser of its own (a new profile: no service worker, no cache) and fails on any console
-// error or warning.
+// browser context of its own (a new profile: no service worker, no cache) and fails on any
+// console error or warning.
 #include "browser_page.h"
 
 #include <gtest/gtest.h>
@@ -136,11 +136,23 @@ void Rebuilt(const std::filesystem::path& folder) {
 
 class Site : public testing::Test {
 protected:
-    Site() : page_(browser_) { page_.Call("Target.activateTarget", {{"targetId", page_.TargetId()}}); }
+    Site()
+        : context_(Browser().Call("Target.createBrowserContext")["browserContextId"]),
+          page_(Browser(), context_) {
+        Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
+    }
     ~Site() override {
         for (const std::string& message : page_.TakeMessages()) {
             ADD_FAILURE() << "the page reported " << message;
         }
+        Browser().Call("Target.disposeBrowserContext", {{"browserContextId", context_}});
+    }
+
+    // One browser for every test, each test in a browser context of its own: a new profile (no
+    // service worker, no cache, no storage) without a new browser.
+    static DevToolsPipe& Browser() {
+        static DevToolsPipe browser;
+        return browser;
     }
 
     void Key(const std::string& key, const std::string& text = "") {
@@ -183,18 +195,19 @@ protected:
         EXPECT_EQ(Value("epod"), "AB12C");
     }
 
-    DevToolsPipe browser_;
+    std::string context_;
     BrowserPage page_;
 };
 
 TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
     // Opened in a tab behind another one: the form waits for the page to be active.
-    const std::string front = browser_.Call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
-    browser_.Call("Target.activateTarget", {{"targetId", front}});
+    const std::string front = Browser().Call(
+        "Target.createTarget", {{"url", "about:blank"}, {"browserContextId", context_}})["targetId"];
+    Browser().Call("Target.activateTarget", {{"targetId", front}});
     page_.Open("file://" + kSite + "/index.html", "document.querySelector('.form') && !document.hasFocus()");
     EXPECT_FALSE(page_.Evaluate(kFocusInData).get<bool>());
     EXPECT_FALSE(page_.Evaluate("document.getElementById('ebk').disabled").get<bool>()) << "activated early";
-    browser_.Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
+    Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
     EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled", 5s));
     ComputesTheTypicalEntry();
 }
@@ -237,8 +250,14 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     page_.Open(server.Url(), kFocusInData);
     EXPECT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s) ||
                 page_.Evaluate("navigator.serviceWorker.ready.then(() => true)").get<bool>());
-    const nlohmann::json installability = page_.Call("Page.getInstallabilityErrors");
-    EXPECT_TRUE(installability["installabilityErrors"].empty()) << installability.dump();
+    {
+        // Installable in the browser's own profile; a context of its own counts as a private window.
+        BrowserPage own(Browser());
+        own.Open(server.Url(), kFocusInData);
+        const nlohmann::json installability = own.Call("Page.getInstallabilityErrors");
+        EXPECT_TRUE(installability["installabilityErrors"].empty()) << installability.dump();
+        Browser().Call("Target.closeTarget", {{"targetId", own.TargetId()}});
+    }
     server.Stop();
     page_.Open(server.Url(), kFocusInData + " && !!navigator.serviceWorker.controller");
     ComputesTheTypicalEntry();

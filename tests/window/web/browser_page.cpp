@@ -5,8 +5,12 @@
 
 namespace window_test {
 
-BrowserPage::BrowserPage(DevToolsPipe& browser) : browser_(browser) {
-    targetId_ = browser_.Call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
+BrowserPage::BrowserPage(DevToolsPipe& browser, const std::string& browserContextId) : browser_(browser) {
+    nlohmann::json target = {{"url", "about:blank"}};
+    if (!browserContextId.empty()) {
+        target["browserContextId"] = browserContextId;
+    }
+    targetId_ = browser_.Call("Target.createTarget", target)["targetId"];
     session_ =
         browser_.Call("Target.attachToTarget", {{"targetId", targetId_}, {"flatten", true}})["sessionId"];
     for (const char* domain : {"Page.enable", "Runtime.enable", "Log.enable"}) {
