@@ -4,7 +4,8 @@
   assemble.py site SOURCE_DIR PROGRAM_DIR ICON_SVG OUT_DIR VERSION
   assemble.py worker SOURCE_DIR OUT_DIR VERSION   (sw.js alone, for the files now in OUT_DIR)
 
-The page's style sheet is allowed by its hash in the page's Content-Security-Policy, and the
+The page's style sheet and its one inline script are allowed by their hashes in the page's
+Content-Security-Policy, and the
 page and the service worker are sent without their comments; the
 program is copied beside the page, and once more as a script for a copy opened from disk
 (a browser fetches no file there); the service worker's cache name carries a hash of every
@@ -28,13 +29,15 @@ def write(path, data):
 
 
 def page(source_dir):
-    """The page without the comments of its style sheet, which is allowed by its hash."""
+    """The page without the comments of its style sheet; the style sheet and the one inline
+    script are allowed by their hashes."""
     html = read(os.path.join(source_dir, "index.html")).decode()
     html = re.sub(r"<style>(.*?)</style>", lambda m: "<style>%s</style>" % re.sub(r"/\*.*?\*/\n?", "", m.group(1), flags=re.S),
                   html, flags=re.S)
+    digest = lambda text: "sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
     style = re.search(r"<style>(.*?)</style>", html, re.S).group(1)
-    digest = base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()
-    return html.replace("@STYLE_HASH@", "sha256-" + digest).encode()
+    script = re.search(r"<script>(.*?)</script>", html, re.S).group(1)
+    return html.replace("@STYLE_HASH@", digest(style)).replace("@SCRIPT_HASH@", digest(script)).encode()
 
 
 def worker(source_dir, out_dir, version):

@@ -1,7 +1,8 @@
-// The page's start, run at the top of pozmod.js. Served, the program streams from pozmod.wasm
-// and compiles as it arrives; the site is installable, and kept offline once loaded. Opened from
-// disk, the browser fetches no file at all, so the program comes in as a script
-// (pozmod.wasm.js, its bytes in base64), and there is neither a manifest nor a worker.
+// The page's start, run at the top of pozmod.js. Served, the program streams from pozmod.wasm,
+// which the page's head asked for beside pozmod.js, and compiles as it arrives; the site is
+// installable, and kept offline once loaded. Opened from disk, the browser fetches no file at
+// all, so the program comes in as a script (pozmod.wasm.js, its bytes in base64), and there is
+// neither a manifest nor a worker.
 if (location.protocol === "file:") {
   Module["instantiateWasm"] = function (imports, receiveInstance) {
     var script = document.createElement("script");
@@ -17,6 +18,16 @@ if (location.protocol === "file:") {
     return {};
   };
 } else {
+  // The page's head asked for the program already, beside this script.
+  Module["instantiateWasm"] = function (imports, receiveInstance) {
+    var receive = function (result) { receiveInstance(result.instance, result.module); };
+    WebAssembly.instantiateStreaming(self.pozmodProgram || fetch("pozmod.wasm"), imports).then(receive, function () {
+      // A server that sends the program under another type than application/wasm.
+      fetch("pozmod.wasm").then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); }).then(receive);
+    });
+    return {};
+  };
   var manifest = document.createElement("link");
   manifest.rel = "manifest";
   manifest.href = "manifest.webmanifest";
