@@ -4,7 +4,7 @@ in one headless Chromium, cache off), the site's gzipped size with its largest p
 mebibyte pasted into the data field followed by Enter, Enter.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [ROUNDS]"""
-import base64, gzip, http.server, json, os, re, socketserver, statistics, sys, threading, time
+import gzip, http.server, json, os, socketserver, statistics, sys, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from chromium_pipe import Browser
