@@ -4,7 +4,7 @@ in one headless Chromium, cache off), the site's gzipped size with its largest p
 mebibyte pasted into the data field followed by Enter, Enter.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [ROUNDS]"""
-import base64, gzip, http.server, json, os, re, socketserver, statistics, sys, threading, time
+import gzip, http.server, json, os, socketserver, statistics, sys, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from chromium_pipe import Browser
@@ -67,23 +67,21 @@ site, floor = statistics.median(times["site"]), statistics.median(times["floor"]
 print("Start-up to the first frame with the focus in the data field (%d rounds, alternating, cache off):" % rounds)
 print("  calculator  median %6.1f ms  (min %.1f, max %.1f)" % (site, min(times["site"]), max(times["site"])))
 print("  floor       median %6.1f ms  (min %.1f, max %.1f)" % (floor, min(times["floor"]), max(times["floor"])))
-print("  ratio       %.2fx  (target <= 1.3x)" % (site / floor))
+print("  ratio       %.2fx  (target <= 1.15x)" % (site / floor))
 
-# Size: each file of the site gzipped at the highest level, as a static host would send it.
-site_files = ["index.html", "pozmod.js", "sw.js", "manifest.webmanifest", "icon.svg", "icon-256.png"]
-sizes = {name: len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9)) for name in site_files}
+# Size: each file of the site gzipped at the highest level, as a static host would send it; the
+# files a visitor's browser fetches (and the service worker keeps), and apart from them the
+# program as a script, which only a copy opened from disk loads.
+served = ["index.html", "pozmod.js", "pozmod.wasm", "sw.js", "manifest.webmanifest", "icon.svg", "icon-192.png",
+          "icon-512.png", "icon-maskable.png"]
+gzipped = lambda name: len(gzip.compress(open(os.path.join(folder, name), "rb").read(), 9))
+sizes = {name: gzipped(name) for name in served}
 total = sum(sizes.values())
-print("\nThe site gzipped: %.1f KB (target <= 100 KB, moonshot 60 KB)" % (total / 1000))
-script = open(os.path.join(folder, "pozmod.js"), "rb").read()
-match = re.search(rb"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", script)
-wasm = base64.b64decode(match.group(1)) if match else b""
-parts = {"WebAssembly, embedded as base64": len(gzip.compress(match.group(0), 9)) if match else 0,
-         "JavaScript around it": len(gzip.compress(script.replace(match.group(0), b"") if match else script, 9))}
-for name, size in sizes.items():
-    if name != "pozmod.js":
-        parts[name] = size
-for name, size in sorted(parts.items(), key=lambda p: -p[1]):
+print("\nThe site gzipped, as served: %.1f KB (target <= 55 KB)" % (total / 1000))
+for name, size in sorted(sizes.items(), key=lambda p: -p[1]):
     print("  %-34s %6.1f KB" % (name, size / 1000))
+print("  and for a copy opened from disk only: pozmod.wasm.js %.1f KB" % (gzipped("pozmod.wasm.js") / 1000))
+wasm = open(os.path.join(folder, "pozmod.wasm"), "rb").read()
 
 
 def sections(binary):

@@ -6,9 +6,9 @@ cd "$(dirname "$0")/../.."
 [ -d build/web ] || cmake --preset web >/dev/null
 cmake --build --preset web --target web_site >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build build/web/wasm --target bench_web_floor >/dev/null
-# The floor is served beside the site, from the same server, with the same page around it.
+# The floor is served beside the site, from the same server.
 work=build/web/bench-site
 rm -rf "$work"
 cp -r build/web/site "$work"
-cp build/web/wasm/bench-floor/floor.js build/web/wasm/bench-floor/floor.html "$work"
+cp build/web/wasm/bench-floor/floor.{js,wasm,html} "$work"
 python3 bench/web/measure.py "$work" "${1:-20}"

@@ -3,13 +3,16 @@
 #include "application.h"
 #include "backend.h"
 #include "key_translation.h"
+#include "page_layout.h"
 #include "web_errors.h"
 
 #include <emscripten/bind.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms::web {
@@ -31,26 +34,37 @@ std::string Px(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
-val Create(val& document, const char* tag, val parent) {
-    val element = document.call<val>("createElement", std::string(tag));
-    parent.call<void>("appendChild", element);
-    return element;
+void Add(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) {
+        out += part;
+    }
 }
 
-void SetStyle(val element, const char* property, const std::string& value) {
-    element["style"].call<void>("setProperty", std::string(property), value);
+// A selector for the element of that id (a CSS string: any name).
+std::string IdSelector(const std::string& id) {
+    std::string out = "[id=\"";
+    for (const char c : id) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "\"]";
 }
 
-void Place(val element, const ControlDescription& d, bool sized) {
-    SetStyle(element, "left", Px(d.left));
-    SetStyle(element, "top", Px(d.top));
-    if (sized) {
-        SetStyle(element, "width", Px(d.width));
-        SetStyle(element, "height", Px(d.height));
-    }
-    if (d.fontHeight != 0) {
-        SetStyle(element, "font-size", Px(std::abs(d.fontHeight)));
-    }
+// The height of a font's text line: 16 pixels for the desktop's 13-pixel font, in proportion.
+int LineHeight(int fontHeight) {
+    return (std::abs(fontHeight) * 16 + 6) / 13;
+}
+
+std::string FontRule(int fontHeight) {
+    return fontHeight == 0
+               ? std::string()
+               : "--font:" + Px(std::abs(fontHeight)) + ";--line:" + Px(LineHeight(fontHeight)) + ";";
+}
+
+bool Sized(const ControlDescription& d) {
+    return d.kind != ControlKind::Label && d.kind != ControlKind::StaticText;
 }
 
 MouseButton ButtonOf(int domButton) {
@@ -68,41 +82,35 @@ MouseButton ButtonOf(int domButton) {
 
 FormPage::FormPage(TForm& form, val mount)
     : form_(form), document_(val::global("document")), window_(val::global("window")), frame_(val::null()),
-      root_(val::null()) {
+      root_(val::null()), sheet_(val::null()), fixedLayout_(val::null()) {
     const FormDescription& d = form.Description();
     // A tab stands for a window's title bar: it shows the window's caption, as the heading does.
     document_.set("title", d.caption);
-    frame_ = Create(document_, "div", mount);
+    frame_ = document_.call<val>("createElement", std::string("div"));
     frame_["classList"].call<void>("add", std::string("frame"));
     frame_.set("hidden", true);
-    val heading = Create(document_, "h1", frame_);
-    heading.set("textContent", d.caption);
-    root_ = Create(document_, "div", frame_);
-    root_.set("id", d.className);
-    root_["classList"].call<void>("add", std::string("form"));
-    if (d.colour == SystemColour::ButtonFace) {
-        root_["classList"].call<void>("add", std::string("buttonface"));
-    }
-    if (d.fontHeight != 0) {
-        SetStyle(root_, "font-size", Px(std::abs(d.fontHeight)));
-    }
-
-    // The box holds every control with the smallest margin the description leaves on its
-    // left and top also on its right and bottom.
-    int right = 0;
-    int bottom = 0;
-    int margin = d.width;
+    std::string html;
+    std::string css;
+    Add(html,
+        {"<h1>", Html(d.caption), "</h1><div class=\"form",
+         d.colour == SystemColour::ButtonFace ? " buttonface" : "", "\" id=\"", Html(d.className), "\">"});
+    Build(html, css);
+    html += "</div>";
+    frame_.set("innerHTML", html);
+    root_ = frame_.call<val>("querySelector", std::string(".form"));
     for (TControl* control : form.Controls()) {
-        if (control->Parent() == nullptr) {
-            const ControlDescription& c = control->Description();
-            right = std::max(right, c.left + c.width);
-            bottom = std::max(bottom, c.top + c.height);
-            margin = std::min({margin, c.left, c.top});
-            Build(*control, root_);
-        }
+        Adopt(*control);
     }
-    SetStyle(root_, "width", Px(right + margin));
-    SetStyle(root_, "height", Px(bottom + margin));
+    sheet_ = val::global("CSSStyleSheet").new_();
+    sheet_.call<void>("replaceSync", css);
+    document_["adoptedStyleSheets"].call<void>("push", sheet_);
+    mount.call<void>("appendChild", frame_);
+
+    // Where the screen holds the form at its described size, the controls stand at their places;
+    // on a narrower one (a phone) the rows stand one under another.
+    fixedLayout_ = window_.call<val>("matchMedia", "(min-width: " + Px(formWidth_ + 2 + 16) + ")");
+    FitLayout();
+    fixedLayout_.call<void>("addEventListener", std::string("change"), Listener());
 
     Pages().push_back(this);
     for (const char* type : {"keydown", "mousedown", "mouseup", "focusin", "click"}) {
@@ -113,83 +121,127 @@ FormPage::FormPage(TForm& form, val mount)
 
 FormPage::~FormPage() {
     window_.call<void>("removeEventListener", std::string("focus"), Listener());
+    fixedLayout_.call<void>("removeEventListener", std::string("change"), Listener());
+    val sheets = document_["adoptedStyleSheets"];
+    for (int i = sheets["length"].as<int>() - 1; i >= 0; --i) {
+        if (sheets[i].strictlyEquals(sheet_)) {
+            sheets.call<void>("splice", i, 1);
+        }
+    }
     frame_.call<void>("remove");
     Pages().erase(std::find(Pages().begin(), Pages().end(), this));
 }
 
-void FormPage::Build(TControl& control, val parent) {
+// The form's elements in reading order: each row, each cell of it, its captions and then its
+// control. A control captioned by visible texts takes its name from them; one without any, from
+// the description. Beside them, a style sheet with each control's place, size and font as
+// custom properties, which the page's own style sheet applies for the layout at hand, and each
+// cell's share of a row on a narrow screen: its widest member's width. The box holds every
+// control with the smallest margin the description leaves on its left and top also on its
+// right and bottom.
+void FormPage::Build(std::string& html, std::string& css) {
+    const FormDescription& f = form_.Description();
+    const std::vector<ControlDescription>& controls = f.controls;
+    int right = 0;
+    int bottom = 0;
+    int margin = f.width;
+    for (const ControlDescription& d : controls) {
+        right = std::max(right, d.left + d.width);
+        bottom = std::max(bottom, d.top + d.height);
+        margin = std::min({margin, d.left, d.top});
+        Add(css, {IdSelector(d.name), "{--left:", Px(d.left), ";--top:", Px(d.top), ";"});
+        if (Sized(d)) {
+            Add(css, {"--width:", Px(d.width), ";--height:", Px(d.height), ";"});
+        }
+        Add(css, {FontRule(d.fontHeight), "}"});
+    }
+    formWidth_ = right + margin;
+    Add(css, {IdSelector(f.className), "{--form-width:", Px(formWidth_), ";--form-height:",
+              Px(bottom + margin), ";", FontRule(f.fontHeight == 0 ? -13 : f.fontHeight), "}"});
+
+    for (const PageRow& row : ReadingOrder(controls)) {
+        html += "<div class=\"row\">";
+        for (const PageCell& cell : row) {
+            const ControlDescription& first =
+                controls[cell.control >= 0 ? static_cast<std::size_t>(cell.control) : cell.captions.front()];
+            const std::string id = first.name + ".cell";
+            Add(html, {"<div class=\"cell\" id=\"", Html(id), "\">"});
+            int width = first.width;
+            std::string names;
+            for (const std::size_t i : cell.captions) {
+                const ControlDescription& c = controls[i];
+                Add(html, {"<span class=\"text", c.kind == ControlKind::StaticText ? " static" : "",
+                           "\" id=\"", Html(c.name), c.enabled ? "\">" : "\" aria-disabled=\"true\">",
+                           Html(c.text), "</span>"});
+                Add(names, {names.empty() ? "" : " ", c.name});
+                width = std::max(width, c.width);
+            }
+            if (cell.control >= 0) {
+                ControlMarkup(html, *form_.FindControl(first.name), names);
+            }
+            html += "</div>";
+            Add(css, {IdSelector(id), "{--cell:", std::to_string(width), "}"});
+        }
+        html += "</div>";
+    }
+}
+
+void FormPage::ControlMarkup(std::string& html, const TControl& control, const std::string& captions) const {
     const ControlDescription& d = control.Description();
-    val element = val::null();
-    val text = val::null();
-    switch (control.Kind()) {
-    case ControlKind::Edit: {
-        element = Create(document_, "input", parent);
-        element.set("type", std::string("text"));
-        element.set("value", d.text);
-        // The user's limit; the browser holds it against typing and pasting, never against the
-        // program's writes to value.
+    const bool group = control.Kind() == ControlKind::RadioGroup;
+    Add(html, {group                                   ? "<fieldset"
+               : control.Kind() == ControlKind::Button ? "<button type=\"button\""
+                                                       : "<input type=\"text\"",
+               " id=\"", Html(d.name), "\"", d.enabled ? "" : " disabled"});
+    if (!captions.empty()) {
+        Add(html, {" aria-labelledby=\"", Html(captions), "\""});
+    } else if (!d.accessibleName.empty()) {
+        Add(html, {" aria-label=\"", Html(d.accessibleName), "\""});
+    }
+    if (control.Kind() == ControlKind::Edit) {
+        // The user's limit, which the browser holds against typing and pasting, never against the
+        // program's writes; the soft keyboard's action key walks on, as Enter does.
+        Add(html, {" value=\"", Html(d.text),
+                   "\" autocomplete=\"off\" spellcheck=\"false\" enterkeyhint=\"next\""});
         if (d.maxLength > 0) {
-            element.set("maxLength", d.maxLength);
+            Add(html, {" maxlength=\"", std::to_string(d.maxLength), "\""});
         }
-        element.call<void>("setAttribute", std::string("autocomplete"), std::string("off"));
-        element.call<void>("setAttribute", std::string("spellcheck"), std::string("false"));
-        // The soft keyboard's action key walks on, as Enter does.
-        element.call<void>("setAttribute", std::string("enterkeyhint"), std::string("next"));
-        text = element;
-        Place(element, d, true);
-        break;
-    }
-    case ControlKind::Button:
-        element = Create(document_, "button", parent);
-        element.set("type", std::string("button"));
-        element.set("textContent", d.text);
-        text = element;
-        Place(element, d, true);
-        break;
-    case ControlKind::RadioGroup: {
-        element = Create(document_, "fieldset", parent);
-        text = Create(document_, "legend", element);
-        text.set("textContent", d.text);
-        Place(element, d, true);
-        itemIndex_[&control] = d.itemIndex;
-        for (TRadioItem* item : dynamic_cast<TRadioGroup&>(control).Buttons()) {
-            val label = Create(document_, "label", element);
-            val input = Create(document_, "input", label);
-            input.set("type", std::string("radio"));
-            input.set("name", d.name);
-            input.set("id", item->Name());
-            input.set("checked", item->Index() == d.itemIndex);
-            val caption = Create(document_, "span", label);
-            caption.set("textContent", item->Description().text);
-            // The name a screen reader announces is the caption as described, blanks and all,
-            // as on the desktop (the browser would trim the label's text).
-            input.call<void>("setAttribute", std::string("aria-label"), item->Description().text);
-            elements_.emplace(item, input);
-            texts_.emplace(item, caption);
-            boxes_.emplace(item, label);
+        html += ">";
+    } else if (!group) {
+        Add(html, {">", Html(d.text), "</button>"});
+    } else {
+        // Each item is named by its own caption, as shown, blanks and all.
+        Add(html, {"><legend>", Html(d.text), "</legend>"});
+        for (const TRadioItem* item : dynamic_cast<const TRadioGroup&>(control).Buttons()) {
+            const std::string id = Html(item->Name());
+            Add(html,
+                {"<label><input type=\"radio\" name=\"", Html(d.name), "\" id=\"", id,
+                 "\" aria-labelledby=\"", id, ".caption\"", item->Index() == d.itemIndex ? " checked" : "",
+                 "><span id=\"", id, ".caption\">", Html(item->Description().text), "</span></label>"});
         }
-        break;
+        html += "</fieldset>";
     }
-    case ControlKind::Label:
-    case ControlKind::StaticText:
-    case ControlKind::RadioItem:
-        element = Create(document_, "span", parent);
-        element.set("textContent", d.text);
-        element["classList"].call<void>("add", std::string("text"));
-        text = element;
-        Place(element, d, false);
-        break;
-    }
-    element.set("id", d.name);
-    if (!d.accessibleName.empty()) {
-        element.call<void>("setAttribute", std::string("aria-label"), d.accessibleName);
-    }
-    if (!d.enabled) {
-        element.set("disabled", true);
+}
+
+// The elements of a control, found in the form's own markup.
+void FormPage::Adopt(const TControl& control) {
+    val element = root_.call<val>("querySelector", IdSelector(control.Name()));
+    val text = element;
+    val box = element;
+    if (control.Kind() == ControlKind::RadioGroup) {
+        text = element.call<val>("querySelector", std::string("legend"));
+        itemIndex_[&control] = control.Description().itemIndex;
+    } else if (control.Kind() == ControlKind::RadioItem) {
+        box = element["parentElement"];
+        text = element["nextElementSibling"];
     }
     elements_.emplace(&control, element);
     texts_.emplace(&control, text);
-    boxes_.emplace(&control, element);
+    boxes_.emplace(&control, box);
+}
+
+void FormPage::FitLayout() {
+    frame_["classList"].call<void>("toggle", std::string("fixed"), fixedLayout_["matches"].as<bool>());
 }
 
 void FormPage::Show() {
@@ -229,6 +281,10 @@ TControl* FormPage::ControlOf(val element) const {
 
 void FormPage::Handle(const val& event) {
     const std::string type = event["type"].as<std::string>();
+    if (event["target"].strictlyEquals(fixedLayout_)) {
+        FitLayout();
+        return;
+    }
     if (type == "focus") {
         if (event["target"].strictlyEquals(window_)) {
             PageFocused();
@@ -345,6 +401,30 @@ void FormPage::PageFocused() {
     if (active != nullptr && ControlOf(focused) == nullptr && active->CanFocus()) {
         ElementOf(*active).call<void>("focus");
     }
+}
+
+// Text as HTML, in an element or in a quoted attribute.
+std::string Html(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
 }
 
 void DispatchEvent(val event) {

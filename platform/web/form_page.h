@@ -1,6 +1,7 @@
 // The page elements of one form: a heading with the caption and a box holding each control as
-// the browser's own element (<input>, <button>, a <fieldset> of radio inputs, text spans), at
-// its place in CSS pixels, with the control's name as the element's id. It reports to the form
+// the browser's own element (<input>, <button>, a <fieldset> of radio inputs, text spans), in
+// reading order (page_layout.h), with the control's name as the element's id; where the screen
+// holds the form, each stands at its place in CSS pixels. It reports to the form
 // what the user does (keys in the capture phase, before the focused element sees them; mouse
 // presses; focus arriving; the page becoming active; clicks) and keeps the map between
 // controls and elements. It decides nothing about focus, keys or events; the form does.
@@ -38,7 +39,10 @@ public:
     void Handle(const emscripten::val& event);
 
 private:
-    void Build(TControl& control, emscripten::val parent);
+    void Build(std::string& html, std::string& css);
+    void ControlMarkup(std::string& html, const TControl& control, const std::string& captions) const;
+    void Adopt(const TControl& control);
+    void FitLayout();
     TControl* ControlOf(emscripten::val element) const;
     void KeyDown(const emscripten::val& event);
     void MouseDown(const emscripten::val& event);
@@ -50,14 +54,20 @@ private:
     TForm& form_;
     emscripten::val document_;
     emscripten::val window_;
-    emscripten::val frame_; // the heading and the box
-    emscripten::val root_;  // the box the controls stand in
+    emscripten::val frame_;       // the heading and the box
+    emscripten::val root_;        // the box the controls stand in
+    emscripten::val sheet_;       // the controls' places and sizes
+    emscripten::val fixedLayout_; // whether the screen holds the form at its size
+    int formWidth_ = 0;
     std::map<const TControl*, emscripten::val> elements_;
     std::map<const TControl*, emscripten::val> texts_;
     std::map<const TControl*, emscripten::val> boxes_;
     std::map<const TControl*, int> itemIndex_;
     bool shown_ = false;
 };
+
+// Text as HTML, in an element or in a quoted attribute.
+std::string Html(const std::string& text);
 
 // Sends a DOM event to the page it belongs to; the one listener every page registers.
 void DispatchEvent(emscripten::val event);

@@ -4,6 +4,7 @@
 #include "form_page.h"
 #include "web_errors.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
@@ -140,32 +141,42 @@ std::string WebBackend::ProgramFile() const {
     return "pozmod.js";
 }
 
-// A modal dialog captioned with the application's title. The page cannot wait for it to close:
-// the handler returns at once, and the dialog keeps the rest of the page inert until the user
-// closes it.
+// A modal dialog captioned with the application's title, named by its heading and described by
+// its message. The page cannot wait for it to close: the handler returns at once, and the dialog
+// keeps the rest of the page inert until the user closes it; then it leaves the page, and the
+// focus goes back where it was.
 void WebBackend::ShowErrorBox(const std::string& title, const std::string& message) {
+    static int dialogs = 0;
+    const std::string id = "pozmod-error-" + std::to_string(++dialogs);
     val document = val::global("document");
     val dialog = document.call<val>("createElement", std::string("dialog"));
-    dialog["classList"].call<void>("add", std::string("error"));
-    dialog.call<void>("setAttribute", std::string("aria-label"), title);
-    val heading = document.call<val>("createElement", std::string("h2"));
-    heading.set("textContent", title);
-    val text = document.call<val>("createElement", std::string("p"));
-    text.set("textContent", message);
-    val form = document.call<val>("createElement", std::string("form"));
-    form.set("method", std::string("dialog"));
-    val ok = document.call<val>("createElement", std::string("button"));
-    ok.set("textContent", std::string("OK"));
-    form.call<void>("appendChild", ok);
-    for (val part : {heading, text, form}) {
-        dialog.call<void>("appendChild", part);
-    }
+    dialog.set("className", std::string("error"));
+    dialog.call<void>("setAttribute", std::string("aria-labelledby"), id + "-title");
+    dialog.call<void>("setAttribute", std::string("aria-describedby"), id + "-message");
+    dialog.set("innerHTML", "<h2 id=\"" + id + "-title\">" + Html(title) + "</h2><p id=\"" + id +
+                                "-message\">" + Html(message) +
+                                "</p><form method=\"dialog\"><button>OK</button></form>");
+    dialog.set("pozmodFocus", document["activeElement"]);
+    dialog.call<void>("addEventListener", std::string("close"), val::module_property("pozmodDialogClosed"));
     document["body"].call<void>("appendChild", dialog);
     dialog.call<void>("showModal");
+}
+
+void DialogClosed(val event) {
+    val dialog = event["target"];
+    val focused = dialog["pozmodFocus"];
+    dialog.call<void>("remove");
+    if (!focused.isNull() && !focused.isUndefined()) {
+        focused.call<void>("focus");
+    }
 }
 
 } // namespace forms::web
 
 std::unique_ptr<forms::Backend> forms::MakeBackend() {
     return std::make_unique<web::WebBackend>();
+}
+
+EMSCRIPTEN_BINDINGS(pozmod_web_backend) {
+    emscripten::function("pozmodDialogClosed", &forms::web::DialogClosed);
 }

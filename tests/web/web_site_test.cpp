@@ -1,16 +1,18 @@
 // What only the page does: it becomes active with the browser's focus, shows an error in a
 // modal dialog and goes on, works offline after the first visit through its service worker
 // and is installable, opens from a copy on disk, and fits a phone's screen. Each test has a
-// browser of its own (a new profile: no service worker, no cache) and fails on any console
-// error or warning.
+// browser context of its own (a new profile: no service worker, no cache) and fails on any
+// console error or warning.
 #include "browser_page.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -26,30 +28,41 @@ using namespace std::chrono_literals;
 const std::string kSite = POZMOD_SITE_DIR;
 const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
 
-// python3's own static server, the one the README names, on a free local port.
+// python3's own static server, the one the README names, on a local port, telling browsers
+// they may keep each file for ten minutes, as static hosts commonly do. Stopped, it can be
+// started again on the same port, so that the site's address stays the same.
 class StaticServer {
 public:
-    explicit StaticServer(const std::string& folder) {
-        port_ = FreePort();
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string port = std::to_string(port_);
-            const int quiet = open("/dev/null", O_WRONLY); // its log of every request
-            dup2(quiet, 1);
-            dup2(quiet, 2);
-            execlp("python3", "python3", "-m", "http.server", port.c_str(), "--bind", "127.0.0.1", "-d",
-                   folder.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && !Answers(); ++i) {
-            std::this_thread::sleep_for(25ms);
-        }
-    }
+    explicit StaticServer(const std::string& folder) : folder_(folder), port_(FreePort()) { Start(); }
     ~StaticServer() { Stop(); }
     StaticServer(const StaticServer&) = delete;
     StaticServer& operator=(const StaticServer&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    void Start() {
+        static const char* const kServer = R"PY(
+import functools, http.server, sys
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header("Cache-Control", "max-age=600")
+        super().end_headers()
+    def log_message(self, *args):
+        pass
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+                                functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+)PY";
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string port = std::to_string(port_);
+            execlp("python3", "python3", "-c", kServer, port.c_str(), folder_.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Python starts slowly on a busy machine.
+        for (int i = 0; i < 1200 && !Answers(); ++i) {
+            std::this_thread::sleep_for(25ms);
+        }
+    }
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -81,17 +94,65 @@ private:
         return ok;
     }
 
+    std::string folder_;
     int port_ = 0;
     pid_t pid_ = -1;
 };
 
+// A folder of its own under the temporary one, removed with everything in it.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+// A new build of the site in folder, as the build makes it: after the files changed, the
+// service worker is written anew for them.
+void Rebuilt(const std::filesystem::path& folder) {
+    const std::string command = "python3 '" POZMOD_SITE_SOURCE "/assemble.py' worker '" POZMOD_SITE_SOURCE
+                                "' '" +
+                                folder.string() + "' " POZMOD_VERSION;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 class Site : public testing::Test {
 protected:
-    Site() : page_(browser_) { page_.Call("Target.activateTarget", {{"targetId", page_.TargetId()}}); }
+    Site()
+        : context_(Browser().Call("Target.createBrowserContext")["browserContextId"]),
+          page_(Browser(), context_) {
+        Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
+    }
     ~Site() override {
         for (const std::string& message : page_.TakeMessages()) {
             ADD_FAILURE() << "the page reported " << message;
         }
+        Browser().Call("Target.disposeBrowserContext", {{"browserContextId", context_}});
+    }
+
+    // One browser for every test, each test in a browser context of its own: a new profile (no
+    // service worker, no cache, no storage) without a new browser.
+    static DevToolsPipe& Browser() {
+        static DevToolsPipe browser;
+        return browser;
     }
 
     void Key(const std::string& key, const std::string& text = "") {
@@ -117,6 +178,11 @@ protected:
         page_.Mouse("mousePressed", c[0], c[1], "left");
         page_.Mouse("mouseReleased", c[0], c[1], "left");
     }
+    nlohmann::json Box(const std::string& id) {
+        return page_.Evaluate("(() => { const r = document.getElementById('" + id +
+                              "').getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right, "
+                              "bottom: r.bottom, width: r.width, height: r.height}; })()");
+    }
     std::string Value(const std::string& id) {
         return page_.Evaluate("document.getElementById('" + id + "').value");
     }
@@ -129,18 +195,19 @@ protected:
         EXPECT_EQ(Value("epod"), "AB12C");
     }
 
-    DevToolsPipe browser_;
+    std::string context_;
     BrowserPage page_;
 };
 
 TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
     // Opened in a tab behind another one: the form waits for the page to be active.
-    const std::string front = browser_.Call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
-    browser_.Call("Target.activateTarget", {{"targetId", front}});
+    const std::string front = Browser().Call(
+        "Target.createTarget", {{"url", "about:blank"}, {"browserContextId", context_}})["targetId"];
+    Browser().Call("Target.activateTarget", {{"targetId", front}});
     page_.Open("file://" + kSite + "/index.html", "document.querySelector('.form') && !document.hasFocus()");
     EXPECT_FALSE(page_.Evaluate(kFocusInData).get<bool>());
     EXPECT_FALSE(page_.Evaluate("document.getElementById('ebk').disabled").get<bool>()) << "activated early";
-    browser_.Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
+    Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
     EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled", 5s));
     ComputesTheTypicalEntry();
 }
@@ -151,16 +218,28 @@ TEST_F(Site, ShowsAFailedHandlerInAModalDialogAndGoesOn) {
     // classifier field, so that choosing the classifier mode cannot give it the focus.
     page_.Evaluate("document.getElementById('ebk').hidden = true");
     Click("rg[1]");
-    const nlohmann::json dialog =
-        page_.Evaluate("(() => { const d = document.querySelector('dialog[open]'); return d && "
-                       "[d.getAttribute('aria-label'), "
-                       "d.querySelector('p').textContent, d.matches(':modal')]; })()");
-    ASSERT_TRUE(dialog.is_array()) << "no dialog";
-    EXPECT_EQ(dialog[0], "pozmod"); // the application's title, as the desktop's error box has it
-    EXPECT_EQ(dialog[1], "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
-    EXPECT_TRUE(dialog[2].get<bool>());
+    ASSERT_TRUE(page_.Evaluate("!!document.querySelector('dialog[open]')").get<bool>()) << "no dialog";
+    EXPECT_TRUE(page_.Evaluate("document.querySelector('dialog[open]').matches(':modal')").get<bool>());
+    // What a screen reader announces: the heading as the dialog's name, the message as its
+    // description.
+    const nlohmann::json node =
+        page_.Call("Runtime.evaluate", {{"expression", "document.querySelector('dialog[open]')"}});
+    const nlohmann::json tree =
+        page_.Call("Accessibility.getPartialAXTree",
+                   {{"objectId", node["result"]["objectId"]}, {"fetchRelatives", false}});
+    ASSERT_FALSE(tree["nodes"].empty());
+    const nlohmann::json& dialog = tree["nodes"][0];
+    const auto property = [&](const char* key) {
+        return dialog.contains(key) ? dialog[key].value("value", std::string()) : std::string();
+    };
+    EXPECT_EQ(property("role"), "dialog");
+    // The application's title, as the desktop's error box has it.
+    EXPECT_EQ(property("name"), "pozmod");
+    EXPECT_EQ(property("description"),
+              "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
     Key("Enter", "\r"); // the dialog's OK
-    EXPECT_FALSE(page_.Evaluate("!!document.querySelector('dialog[open]')").get<bool>());
+    EXPECT_TRUE(page_.WaitFor("!document.querySelector('dialog')", 2s)) << "the closed dialog stays";
+    EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "rg[1]") << "the focus is not back where it was";
     Click("rg[0]");
     EXPECT_TRUE(page_.WaitFor(kFocusInData, 2s));
     ComputesTheTypicalEntry();
@@ -171,8 +250,14 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     page_.Open(server.Url(), kFocusInData);
     EXPECT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s) ||
                 page_.Evaluate("navigator.serviceWorker.ready.then(() => true)").get<bool>());
-    const nlohmann::json installability = page_.Call("Page.getInstallabilityErrors");
-    EXPECT_TRUE(installability["installabilityErrors"].empty()) << installability.dump();
+    {
+        // Installable in the browser's own profile; a context of its own counts as a private window.
+        BrowserPage own(Browser());
+        own.Open(server.Url(), kFocusInData);
+        const nlohmann::json installability = own.Call("Page.getInstallabilityErrors");
+        EXPECT_TRUE(installability["installabilityErrors"].empty()) << installability.dump();
+        Browser().Call("Target.closeTarget", {{"targetId", own.TargetId()}});
+    }
     server.Stop();
     page_.Open(server.Url(), kFocusInData + " && !!navigator.serviceWorker.controller");
     ComputesTheTypicalEntry();
@@ -186,14 +271,88 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     EXPECT_EQ(Value("epb"), "69000014231000101001");
 }
 
-TEST_F(Site, OpensFromACopyOnDisk) {
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / ("pozmod-site-" + std::to_string(getpid()));
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(kSite, copy, std::filesystem::copy_options::recursive);
-    page_.Open("file://" + (copy / "index.html").string(), kFocusInData);
+// Two copies of the site on one host, in folders of their own, each visited once; then a new
+// build of each is served. Though the host lets browsers keep files for ten minutes, a
+// returning visitor has the new build by the second visit after it is served, whichever file
+// changed; and each copy keeps its own files for offline use, whatever the other one does.
+TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
+    const TemporaryFolder host("pozmod-host");
+    for (const char* copy : {"one", "two"}) {
+        std::filesystem::copy(kSite, host.Path() / copy, std::filesystem::copy_options::recursive);
+    }
+    StaticServer server(host.Path().string());
+    // Set when a new service worker takes the page over after it was opened.
+    page_.Call("Page.addScriptToEvaluateOnNewDocument",
+               {{"source", "navigator.serviceWorker.addEventListener('controllerchange', () => {"
+                           " window.newWorker = true; });"}});
+    for (const char* copy : {"one", "two"}) {
+        page_.Open(server.Url() + copy + "/", kFocusInData);
+        ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s))
+            << copy << " is not kept offline";
+    }
+    const struct {
+        const char* change;
+        const char* copy;
+        void (*make)(const std::filesystem::path& site);
+        const char* shown; // true on a page of the new build
+    } builds[] = {
+        {"only index.html changed", "one",
+         [](const std::filesystem::path& site) {
+             std::string page = ReadFile(site / "index.html");
+             const std::string text = "Pozmod needs JavaScript and WebAssembly.";
+             page.replace(page.find(text), text.size(), "Pozmod, build 2, needs JavaScript and WebAssembly.");
+             WriteFile(site / "index.html", page);
+         },
+         "document.querySelector('noscript').textContent.includes('build 2')"},
+        {"only the program changed", "two",
+         [](const std::filesystem::path& site) {
+             // A custom section at the end of the module: the same program, other bytes.
+             const std::string name = "pozmod-test";
+             const std::string content = "build 2";
+             std::string section = {'\0', static_cast<char>(1 + name.size() + content.size()),
+                                    static_cast<char>(name.size())};
+             WriteFile(site / "pozmod.wasm", ReadFile(site / "pozmod.wasm") + section + name + content);
+         },
+         "fetch('pozmod.wasm').then((r) => r.text()).then((t) => t.endsWith('pozmod-testbuild 2'))"},
+    };
+    for (const auto& build : builds) {
+        SCOPED_TRACE(build.change);
+        const std::filesystem::path site = host.Path() / build.copy;
+        build.make(site);
+        Rebuilt(site);
+        const std::string url = server.Url() + build.copy + "/";
+        page_.Open(url, kFocusInData);
+        EXPECT_TRUE(page_.WaitFor("window.newWorker", 10s)) << "no new service worker took over";
+        page_.Open(url, kFocusInData);
+        EXPECT_TRUE(page_.Evaluate(build.shown).get<bool>()) << "the second visit has the old build";
+        ComputesTheTypicalEntry();
+    }
+    // Later, offline: what the browser's own cache kept has gone stale.
+    server.Stop();
+    page_.Call("Network.clearBrowserCache");
+    for (const char* copy : {"one", "two"}) {
+        SCOPED_TRACE(std::string("offline: ") + copy);
+        page_.Open(server.Url() + copy + "/", kFocusInData);
+        ComputesTheTypicalEntry();
+    }
+}
+
+// A browser that refuses to keep the site (storage blocked, a private window) shows the page
+// all the same, and says nothing about it.
+TEST_F(Site, WorksQuietlyWhereTheBrowserRefusesToKeepItOffline) {
+    StaticServer server(kSite);
+    page_.Call("Page.addScriptToEvaluateOnNewDocument",
+               {{"source", "navigator.serviceWorker.register = () => "
+                           "Promise.reject(new DOMException('refused', 'SecurityError'));"}});
+    page_.Open(server.Url(), kFocusInData + " && document.readyState === 'complete'");
     ComputesTheTypicalEntry();
-    std::filesystem::remove_all(copy);
+}
+
+TEST_F(Site, OpensFromACopyOnDisk) {
+    const TemporaryFolder copy("pozmod-site");
+    std::filesystem::copy(kSite, copy.Path(), std::filesystem::copy_options::recursive);
+    page_.Open("file://" + (copy.Path() / "index.html").string(), kFocusInData);
+    ComputesTheTypicalEntry();
 }
 
 TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
@@ -209,6 +368,28 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     // Fit for a finger and read without zooming: not the desktop's form drawn small.
     EXPECT_GE(fit[3].get<double>(), 40);
     EXPECT_GE(fit[4].get<double>(), 16);
+    // The rows as on the desktop, one under another: the mode, the data field, the five
+    // classifier fields side by side, the model beside the result, the button.
+    const std::vector<std::vector<std::string>> rows = {
+        {"rg"}, {"epod"}, {"ebk", "eek", "epek", "Eiz", "efun"}, {"Edit1", "epb"}, {"btnIzracunaj"}};
+    double above = -1;
+    for (const std::vector<std::string>& row : rows) {
+        double left = -1;
+        const double top = Box(row.front())["top"];
+        EXPECT_GT(top, above) << row.front();
+        for (const std::string& id : row) {
+            const nlohmann::json box = Box(id);
+            EXPECT_EQ(box["top"].get<double>(), top) << id;
+            EXPECT_GT(box["left"].get<double>(), left) << id;
+            left = box["right"];
+            above = std::max(above, box["bottom"].get<double>());
+        }
+    }
+    // A control hidden is gone, whatever the layout makes of it.
+    EXPECT_FALSE(page_
+                     .Evaluate("(() => { const g = document.getElementById('rg'); g.hidden = true;"
+                               " const seen = g.checkVisibility(); g.hidden = false; return seen; })()")
+                     .get<bool>());
     // Used by touch: the entry typed, the button tapped.
     Type("12345");
     page_.Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}});
@@ -220,6 +401,110 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     page_.Call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
     EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''", 2s));
     EXPECT_EQ(Value("epb"), "2012345");
+}
+
+// What the page shows of the described window beyond the table's places and texts: the caption
+// as the page's heading and the tab's title; the form in the button face's colour; the fonts'
+// heights; labels and static texts sized to their text (a static text 4 pixels wider and
+// taller); the mode's items one above the other. And its elements in the order a person reads
+// them, each field named by the texts above it, not by a copy of them.
+TEST_F(Site, ShowsTheWindowAsDescribed) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    const std::string caption = "Izracunavanje kontrolnog broja za poziv na broj po modulu 97";
+    EXPECT_EQ(page_.Evaluate("document.querySelector('h1').textContent"), caption);
+    EXPECT_EQ(page_.Evaluate("document.title"), caption);
+    EXPECT_EQ(page_.Evaluate(
+                  "(() => { const probe = document.createElement('div');"
+                  " probe.style.background = 'ButtonFace'; document.body.append(probe);"
+                  " const face = getComputedStyle(probe).backgroundColor; probe.remove();"
+                  " return getComputedStyle(document.querySelector('.form')).backgroundColor === face; })()"),
+              true);
+
+    const struct {
+        const char* id;
+        double fontSize;
+        double height;     // of a text sized to itself; 0 for a control of the described size
+        double besideText; // its width less its text's
+    } fonts[] = {
+        {"Label1", 13, 16, 0},       {"Label2", 16, 20, 0},      {"StaticText1", 13, 20, 4},
+        {"StaticText10", 13, 20, 4}, {"epod", 13, 0, 0},         {"Edit1", 13, 0, 0},
+        {"epb", 13, 0, 0},           {"btnIzracunaj", 16, 0, 0}, {"rg", 13, 0, 0},
+    };
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.id);
+        const nlohmann::json seen = page_.Evaluate(
+            "(() => { const e = document.getElementById('" + std::string(f.id) +
+            "'); const text = document.createRange(); text.selectNodeContents(e);"
+            " return [parseFloat(getComputedStyle(e).fontSize), e.getBoundingClientRect().height,"
+            " e.getBoundingClientRect().width - text.getBoundingClientRect().width]; })()");
+        EXPECT_EQ(seen[0].get<double>(), f.fontSize);
+        if (f.height != 0) {
+            EXPECT_EQ(seen[1].get<double>(), f.height);
+            EXPECT_NEAR(seen[2].get<double>(), f.besideText, 0.01);
+        }
+    }
+    const nlohmann::json items = page_.Evaluate(
+        "['rg[0]', 'rg[1]'].map((id) => document.getElementById(id).parentElement.getBoundingClientRect())"
+        ".map((r) => [r.left, r.top, r.bottom])");
+    EXPECT_EQ(items[1][0].get<double>(), items[0][0].get<double>());
+    EXPECT_GE(items[1][1].get<double>(), items[0][2].get<double>());
+
+    const std::vector<std::string> order = {
+        "rg",           "rg[0]", "rg[1]",       "Label1",      "epod", "StaticText1",
+        "StaticText2",  "ebk",   "StaticText3", "StaticText4", "eek",  "StaticText5",
+        "StaticText6",  "epek",  "StaticText7", "StaticText8", "Eiz",  "StaticText9",
+        "StaticText10", "efun",  "Edit1",       "Label2",      "epb",  "btnIzracunaj"};
+    EXPECT_EQ(page_.Evaluate("[...document.querySelectorAll('.form [id]')].map((e) => e.id)"
+                             ".filter((id) => !id.includes('.'))"),
+              nlohmann::json(order));
+    // The model has no caption to read: its name is the description's.
+    EXPECT_EQ(page_.Evaluate("[...document.querySelectorAll('.form [aria-label]')].map((e) => e.id)"),
+              nlohmann::json({"Edit1"}));
+}
+
+// A click into a field puts the caret where it points and selects nothing; Tab and Enter, which
+// reach a field from another control, select its whole text.
+TEST_F(Site, AClickIntoAFieldSelectsNothing) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    Type("ab-12 c");
+    Key("Enter", "\r");
+    ASSERT_EQ(page_.Evaluate("document.activeElement.id"), "btnIzracunaj");
+    Click("epod");
+    EXPECT_EQ(page_.Evaluate("(() => { const e = document.activeElement;"
+                             " return [e.id, e.selectionEnd - e.selectionStart]; })()"),
+              nlohmann::json({"epod", 0}));
+}
+
+// Nothing is kept between two runs: a reload, or a visit anew, shows the window as it starts,
+// and the page has stored nothing in the browser.
+TEST_F(Site, KeepsNothingBetweenTwoRuns) {
+    const std::string url = "file://" + kSite + "/index.html";
+    page_.Open(url, kFocusInData);
+    Type("ab-12 c");
+    Key("Enter", "\r");
+    Key("Enter", "\r");
+    Click("rg[1]");
+    Type("123");
+    ASSERT_EQ(Value("ebk"), "123");
+    const std::string fresh =
+        kFocusInData +
+        " && document.getElementById('rg[0]').checked && !document.getElementById('rg[1]').checked"
+        " && ['epod', 'epb', 'ebk'].every((id) => document.getElementById(id).value === '')"
+        " && document.getElementById('ebk').disabled";
+    const std::string stored =
+        "indexedDB.databases().then((d) => [localStorage.length, sessionStorage.length,"
+        " document.cookie.length, d.length])";
+    for (const char* run : {"reload", "visit"}) {
+        SCOPED_TRACE(run);
+        if (std::string(run) == "reload") {
+            page_.Call("Page.reload");
+            EXPECT_TRUE(page_.WaitFor(fresh, 10s));
+        } else {
+            page_.Open("about:blank", "true");
+            page_.Open(url, fresh);
+        }
+        EXPECT_EQ(page_.Evaluate(stored), nlohmann::json({0, 0, 0, 0}));
+    }
 }
 
 // A character composed through an input method (accents, a phone's keyboard) arrives in the
@@ -239,22 +524,38 @@ TEST_F(Site, TextComposedThroughAnInputMethodReachesTheFieldWhole) {
 
 // The result and the model fields are read, not typed; whatever the user's colours, their text
 // stands out from its background at 4.5:1 or more (WCAG's contrast ratio), as do the fields
-// the user types into.
+// the user types into. And a disabled field looks other than one the user can type into.
 TEST_F(Site, FieldsKeepTheirContrastInLightDarkAndForcedColours) {
     const struct {
         const char* name;
-        const char* value;
+        nlohmann::json features;
     } modes[] = {
-        {"prefers-color-scheme", "light"}, {"prefers-color-scheme", "dark"}, {"forced-colors", "active"}};
+        {"light", {{{"name", "prefers-color-scheme"}, {"value", "light"}}}},
+        {"dark", {{{"name", "prefers-color-scheme"}, {"value", "dark"}}}},
+        {"forced colours", {{{"name", "forced-colors"}, {"value", "active"}}}},
+        {"forced colours, dark",
+         {{{"name", "forced-colors"}, {"value", "active"}},
+          {{"name", "prefers-color-scheme"}, {"value", "dark"}}}},
+    };
     for (const auto& mode : modes) {
-        SCOPED_TRACE(std::string(mode.name) + ": " + mode.value);
-        page_.Call("Emulation.setEmulatedMedia",
-                   {{"features", {{{"name", mode.name}, {"value", mode.value}}}}});
+        SCOPED_TRACE(mode.name);
+        page_.Call("Emulation.setEmulatedMedia", {{"features", mode.features}});
         page_.Open("file://" + kSite + "/index.html", kFocusInData);
         Type("12345");
         Key("Enter", "\r");
         Key("Enter", "\r");
         ASSERT_EQ(Value("epb"), "2012345");
+        const auto look = [&](const char* field) {
+            return page_
+                .Evaluate("(() => { const s = getComputedStyle(document.getElementById('" +
+                          std::string(field) +
+                          "')); return [s.webkitTextFillColor || s.color, s.backgroundColor, "
+                          "s.borderTopColor, s.borderTopStyle].join(' '); })()")
+                .get<std::string>();
+        };
+        for (const char* disabled : {"epb", "ebk"}) {
+            EXPECT_NE(look(disabled), look("epod")) << disabled << " looks enabled";
+        }
         for (const char* field : {"epb", "Edit1", "epod", "ebk"}) {
             const double ratio = page_.Evaluate(std::string(R"JS((() => {
               const luminance = (colour) => {

@@ -5,13 +5,22 @@
 
 namespace window_test {
 
-BrowserPage::BrowserPage(DevToolsPipe& browser) : browser_(browser) {
-    targetId_ = browser_.Call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
+BrowserPage::BrowserPage(DevToolsPipe& browser, const std::string& browserContextId) : browser_(browser) {
+    nlohmann::json target = {{"url", "about:blank"}};
+    if (!browserContextId.empty()) {
+        target["browserContextId"] = browserContextId;
+    }
+    targetId_ = browser_.Call("Target.createTarget", target)["targetId"];
     session_ =
         browser_.Call("Target.attachToTarget", {{"targetId", targetId_}, {"flatten", true}})["sessionId"];
     for (const char* domain : {"Page.enable", "Runtime.enable", "Log.enable"}) {
         Call(domain);
     }
+    // Whatever the page's policy refuses is an error of the page, reported like any other.
+    Call("Page.addScriptToEvaluateOnNewDocument",
+         {{"source", "addEventListener('securitypolicyviolation', (e) => console.error("
+                     "'Content-Security-Policy refused ' + (e.blockedURI || 'inline') + ' by ' + "
+                     "e.violatedDirective), true);"}});
 }
 
 nlohmann::json BrowserPage::Call(const std::string& method, const nlohmann::json& params) {

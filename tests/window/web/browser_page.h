@@ -13,7 +13,9 @@ namespace window_test {
 
 class BrowserPage {
 public:
-    explicit BrowserPage(DevToolsPipe& browser);
+    // A new tab; in the browser context given (a profile of its own within the browser: its
+    // own storage, caches, service workers and permissions), or in the browser's own.
+    explicit BrowserPage(DevToolsPipe& browser, const std::string& browserContextId = {});
 
     nlohmann::json Call(const std::string& method, const nlohmann::json& params = nlohmann::json::object());
     // The value of a script expression (a promise is awaited); a script that throws is an
@@ -28,7 +30,7 @@ public:
     void Mouse(const std::string& type, double x, double y, const std::string& button);
 
     // This page and the browser's messages: console errors and warnings, uncaught exceptions,
-    // failed loads. Each is handed out once.
+    // failed loads, whatever the page's Content-Security-Policy refused. Each is handed out once.
     std::vector<std::string> TakeMessages();
 
     DevToolsPipe& Browser() const { return browser_; }

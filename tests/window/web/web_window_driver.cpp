@@ -254,7 +254,7 @@ public:
           return {
             onDisabled: a && form.contains(a) && a !== form && (a.matches(':disabled') || !a.checkVisibility()) ? a.id : '',
             outside: !!a && a !== document.body && !form.contains(a) && !(dialog && dialog.contains(a)),
-            dialog: dialog ? dialog.getAttribute('aria-label') + ': ' + dialog.querySelector('p').textContent : '',
+            dialog: dialog ? dialog.querySelector('h2').textContent + ': ' + dialog.querySelector('p').textContent : '',
             active: document.hasFocus(),
           };
         })())JS");
