@@ -36,10 +36,6 @@ bool TControl::CanFocus() const {
     return Windowed();
 }
 
-bool TControl::Focused() const {
-    return form_.ActiveControl() == this;
-}
-
 void TControl::SetFocus() {
     if (!CanFocus()) {
         throw EInvalidOperation("Cannot give the focus to " + Name() +

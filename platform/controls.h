@@ -53,9 +53,6 @@ public:
     virtual bool FocusOnPress(MouseButton /*button*/) const { return false; }
     // Enabled and visible, and so is every control that contains it.
     bool CanFocus() const;
-    // The form's active control: it has the focus, or will have it again when the form is
-    // next active.
-    bool Focused() const;
     // Gives the control the focus; a control that cannot take it is an error (EInvalidOperation).
     void SetFocus();
 

@@ -1,5 +1,6 @@
 // The Qt backend under the offscreen platform: real key and mouse events reach the form's rules
 // and the results are the same as the rules promise.
+#include "control_widgets.h"
 #include "test_window.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,8 @@ private slots:
     void anEditEnteredOtherThanByTheMouseIsSelectedWhole();
     void typingOrPastingBeyondTheMaxLengthIsRefused();
     void aTextTheProgramWritesIsKeptWholeWhateverTheLimit();
+    void theUsersLimitStandsOnceTheProgramsTextIsGone_data();
+    void theUsersLimitStandsOnceTheProgramsTextIsGone();
     void keyPreviewReplacesAndSwallowsCharacters();
     void aDisabledEditNeverTakesTheFocusAndStaysReadable();
     void radioItemsChangeTheSelectionOnceByMouseOrArrows();
@@ -227,6 +230,14 @@ void QtBackendTest::aTextTheProgramWritesIsKeptWholeWhateverTheLimit() {
     w.Type(QStringLiteral("89"));
     QCOMPARE(field->text(), QStringLiteral("78"));
 
+    // Shortening it leaves the caret where the user's edit left it.
+    limited.SetText("12345");
+    w.Key(Qt::Key_Home);
+    w.Key(Qt::Key_Right);
+    w.Key(Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("2345"));
+    QCOMPARE(field->cursorPosition(), 0);
+
     // A text the program writes after a long one is limited for the user as before.
     limited.SetText("12345");
     limited.SetText("");
@@ -237,6 +248,26 @@ void QtBackendTest::aTextTheProgramWritesIsKeptWholeWhateverTheLimit() {
     const std::string longText(100000, '5');
     w.Form().FindControl("free")->SetText(longText);
     QCOMPARE(w.Form().FindControl("free")->Text(), longText);
+}
+
+void QtBackendTest::theUsersLimitStandsOnceTheProgramsTextIsGone_data() {
+    QTest::addColumn<int>("limit"); // the field's maximum length; 0 for none
+    QTest::addColumn<int>("widgetLimit");
+    QTest::newRow("one character") << 1 << 1;
+    QTest::newRow("six characters") << 6 << 6;
+    QTest::newRow("no limit") << 0 << 2147483647;
+}
+
+// A long text written by the program raises QLineEdit's limit while it stands; an empty one
+// brings the user's limit back.
+void QtBackendTest::theUsersLimitStandsOnceTheProgramsTextIsGone() {
+    QFETCH(int, limit);
+    QFETCH(int, widgetLimit);
+    QLineEdit edit;
+    forms::qt::SetEditText(edit, limit, QStringLiteral("12345678"));
+    QCOMPARE(edit.text(), QStringLiteral("12345678"));
+    forms::qt::SetEditText(edit, limit, QString());
+    QCOMPARE(edit.maxLength(), widgetLimit);
 }
 
 void QtBackendTest::keyPreviewReplacesAndSwallowsCharacters() {
