@@ -433,9 +433,14 @@ void WindowLookTest::aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView()
     WindowFixture w;
     auto* area = w.Window()->findChild<QScrollArea*>();
     QVERIFY(area != nullptr);
+    // The window keeps the size and the place the user gives it.
+    w.Window()->move(40, 30);
     w.Window()->resize(300, 200);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(w.Window()->pos(), QPoint(40, 30));
+    QCOMPARE(w.Window()->size(), QSize(300, 200));
 
     w.SwitchToClassifiers();
     const QRect visible(area->viewport()->mapTo(w.Window(), QPoint(0, 0)), area->viewport()->size());
