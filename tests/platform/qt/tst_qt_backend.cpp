@@ -332,6 +332,12 @@ void QtBackendTest::radioItemsChangeTheSelectionOnceByMouseOrArrows() {
     QCOMPARE(focusInClick, QStringLiteral("mode[0]"));
     QVERIFY(w.Widget<QRadioButton>("mode[0]")->isChecked());
     QVERIFY(!w.Widget<QRadioButton>("mode[1]")->isChecked());
+
+    // A group may have no item selected, as the program can ask; then neither shows checked.
+    group.SetItemIndex(-1);
+    QCOMPARE(group.ItemIndex(), -1);
+    QVERIFY(!w.Widget<QRadioButton>("mode[0]")->isChecked());
+    QVERIFY(!w.Widget<QRadioButton>("mode[1]")->isChecked());
 }
 
 void QtBackendTest::escapeDoesNothing() {
