@@ -25,3 +25,19 @@ function(pozmod_add_gtest target)
         gtest_discover_tests(${target})
     endif()
 endfunction()
+
+# Registers a test program that runs for long as SHARDS tests, each running its share of the
+# program's cases (GoogleTest's own sharding), so that ctest runs the shares side by side:
+#   pozmod_add_test_shards(NAME name SHARDS n COMMAND program [args...]
+#                          [ENVIRONMENT var=value...] [PROPERTIES property value...])
+# The tests are name.1of<n> to name.<n>of<n>; a case fails its share as it would fail the whole.
+function(pozmod_add_test_shards)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;SHARDS" "COMMAND;ENVIRONMENT;PROPERTIES")
+    foreach(index RANGE 1 ${arg_SHARDS})
+        set(test ${arg_NAME}.${index}of${arg_SHARDS})
+        math(EXPR shard "${index} - 1")
+        set(environment ${arg_ENVIRONMENT} GTEST_TOTAL_SHARDS=${arg_SHARDS} GTEST_SHARD_INDEX=${shard})
+        add_test(NAME ${test} COMMAND ${arg_COMMAND})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" ${arg_PROPERTIES})
+    endforeach()
+endfunction()

@@ -5,12 +5,11 @@ cd "$(dirname "$0")/.."
 
 scripts/setup-deps.sh test
 # Every fuzz target for a bounded time, then every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the web page and its tests in headless Chromium, then the
-# Windows programs and their tests under Wine, and last
-# every test of the optimised build as it ships, so that the output closes with that run's
-# summary.
+# UndefinedBehaviorSanitizer, then the Windows programs and their tests under Wine, and last
+# every test of the optimised build as it ships, the web site's in headless Chromium among them,
+# so that the output closes with that run's summary. Each build is made once; the tests of each
+# run side by side (the presets say how many at once).
 bash fuzz/run.sh 60
 cmake --workflow --preset asan
-cmake --workflow --preset web
 cmake --workflow --preset windows
 cmake --workflow --preset ci
