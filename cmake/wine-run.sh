@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine, in a prefix of the build tree's own (never the user's),
 # with no display: the null graphics driver. The prefix is made on first use. With
 # POZMOD_WINE_DPI set (144 for 150 %), the program runs in another prefix whose desktop has that
-# density.
+# density; with a desktop given by ctest, in that desktop's prefix.
 # usage: [POZMOD_WINE_DPI=N] wine-run.sh program.exe [arguments...]
 set -euo pipefail
 
@@ -17,6 +17,13 @@ if [ -z "${WINEPREFIX:-}" ]; then
     [ "$dir" = / ] && dir=$(cd "$(dirname "$1")" && pwd)
     export WINEPREFIX="$dir/wine-prefix"
     [ -n "${POZMOD_WINE_DPI:-}" ] && WINEPREFIX="$WINEPREFIX-dpi$POZMOD_WINE_DPI"
+    # A test that shows windows gets a desktop from ctest (cmake/wine-desktops.json), as
+    # CTEST_RESOURCE_GROUP_0_DESKTOPS=id:N,slots:1: a prefix of its own for each desktop but the
+    # first, so that tests side by side never take each other's focus or input.
+    desktop=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
+    desktop=${desktop#id:}
+    desktop=${desktop%%,*}
+    [ -n "$desktop" ] && [ "$desktop" != 0 ] && WINEPREFIX="$WINEPREFIX-desktop$desktop"
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="} # no Mono or Gecko prompt
