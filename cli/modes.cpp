@@ -194,10 +194,10 @@ private:
     bool invalid_ = false;
 };
 
-template <class Sink> RunResult Stream(int fd, Output& out, std::size_t bufferSize) {
+template <class Sink> RunResult Stream(const ReadFunction& source, Output& out, std::size_t bufferSize) {
     RunResult result;
     Sink sink(out);
-    LineReader reader(fd, bufferSize); // out of memory here is no line's fault: main reports it
+    LineReader reader(source, bufferSize); // out of memory here is no line's fault: main reports it
     try {
         if (!reader.Run(sink)) {
             result.readError = reader.error();
@@ -246,16 +246,16 @@ RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, 
     return result;
 }
 
-RunResult RunStream(Mode mode, int fd, Output& out, std::size_t bufferSize) {
+RunResult RunStream(Mode mode, const ReadFunction& source, Output& out, std::size_t bufferSize) {
     switch (mode) {
     case Mode::Classifiers:
-        return Stream<ClassifierSink>(fd, out, bufferSize);
+        return Stream<ClassifierSink>(source, out, bufferSize);
     case Mode::Check:
-        return Stream<CheckSink>(fd, out, bufferSize);
+        return Stream<CheckSink>(source, out, bufferSize);
     case Mode::Ordinary:
         break;
     }
-    return Stream<OrdinarySink>(fd, out, bufferSize);
+    return Stream<OrdinarySink>(source, out, bufferSize);
 }
 
 } // namespace cli

@@ -15,6 +15,10 @@ unsigned char Byte(char c) {
 
 } // namespace
 
+ReadFunction ReadingFrom(int fd) {
+    return [fd](char* data, std::size_t size) { return ReadSome(fd, data, size); };
+}
+
 void TextInput::Sniff() {
     // A byte at a time beyond the first would cost nothing here, but a mark is at most three
     // bytes, and a person at a terminal must not wait for more than the line typed.
@@ -38,7 +42,7 @@ void TextInput::Sniff() {
         if (encoding_ != Encoding::Unknown) {
             break;
         }
-        const Transfer read = ReadSome(fd_, first + have, sizeof first - have);
+        const Transfer read = source_(first + have, sizeof first - have);
         if (read.error != 0) {
             read_ = read;
             return;
@@ -117,7 +121,7 @@ void TextInput::Decode() {
         }
         const std::size_t kept = raw_.size();
         raw_.resize(kept + kRawChunk);
-        const Transfer read = ReadSome(fd_, raw_.data() + kept, kRawChunk);
+        const Transfer read = source_(raw_.data() + kept, kRawChunk);
         raw_.resize(kept + read.bytes);
         if (read.error != 0) {
             read_ = read;
@@ -148,7 +152,7 @@ Transfer TextInput::Read(char* data, std::size_t size) {
     if (read_.error != 0 || ended_) {
         return read_;
     }
-    return ReadSome(fd_, data, size); // UTF-8 past its first bytes: no copy
+    return source_(data, size); // UTF-8 past its first bytes: no copy
 }
 
 } // namespace cli

@@ -12,13 +12,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace cli {
 
+// Where the bytes come from, with ReadSome's contract. A seam: the program reads a descriptor, the
+// tests and the fuzzer hand the input over in pieces of the size they choose.
+using ReadFunction = std::function<Transfer(char* data, std::size_t size)>;
+
+// ReadSome on `fd`.
+ReadFunction ReadingFrom(int fd);
+
 class TextInput {
 public:
-    explicit TextInput(int fd) : fd_(fd) {}
+    explicit TextInput(ReadFunction source) : source_(std::move(source)) {}
 
     // As ReadSome: some bytes of the text (at least one), none at its end, or an error.
     Transfer Read(char* data, std::size_t size);
@@ -32,7 +41,7 @@ private:
     void Decode();
     void Append(std::uint32_t codePoint);
 
-    int fd_;
+    ReadFunction source_;
     Encoding encoding_ = Encoding::Unknown;
     Transfer read_;                   // the last failed read
     std::vector<char> raw_;           // bytes read but not converted yet
