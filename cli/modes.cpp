@@ -5,6 +5,7 @@
 #include "classifier_line.h"
 #include "classifiers.h"
 #include "line_reader.h"
+#include "shell_word.h"
 #include "subr.h"
 #include "system_io.h"
 #include "writers.h"
@@ -226,10 +227,11 @@ RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, 
         const std::string_view operand = operands[i];
         if (IsExistingFile(operand)) {
             // Arguments are data, but a user who names a file most likely meant to read it.
-            Say(out, "note: '" + std::string(operand) +
-                         "' is taken as text, but it is also the name of a file; " +
-                         "to read the file: pozmod-cli " + (mode == Mode::Check ? "--check " : "") + "< '" +
-                         std::string(operand) + "'");
+            Say(out,
+                "note: '" + std::string(operand) +
+                    "' is taken as text, but it is also the name of a file; to read the file: " +
+                    CommandWithWord(mode == Mode::Check ? "pozmod-cli --check --input" : "pozmod-cli --input",
+                                    operand, kUsersShell));
         }
         if (mode == Mode::Check) {
             const subr::CheckResult checked = subr::CheckReference(operand);

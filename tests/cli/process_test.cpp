@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -318,33 +319,65 @@ TEST(PozmodCli, KeepsMessagesInOrderWithTheAnswers) {
     }
 }
 
-// Arguments are data, even one that names a file; but the user most likely meant the file.
+// Arguments are data, even one that names a file; but the user most likely meant the file, and
+// the note tells the command that reads it, in a form the user's shell passes on as it stands:
+// POSIX shells there; cmd and PowerShell on Windows, where one form serves both unless the name
+// holds what PowerShell expands inside double quotes.
 TEST(PozmodCli, HintsHowToReadAFileThatAnArgumentNames) {
-    const std::string path = ::testing::TempDir() + "invoices.txt";
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputs("12345\n", file);
-    std::fclose(file);
-    const std::string cleaned = subr::LettersAndDigits(path);
+    const std::string note = "' is taken as text, but it is also the name of a file; to read the file: ";
     struct {
         std::vector<std::string> args;
+        std::string name; // of the file, in the current folder
+        std::string out;
         std::string command;
     } cases[] = {
-        {{path}, "pozmod-cli < '"},
-        {{"--check", path}, "pozmod-cli --check < '"},
+        {{}, "invoices.txt", "75INVOICESTXT\n", "pozmod-cli --input invoices.txt"},
+#if defined(_WIN32)
+        {{}, "invoices 2026.txt", "30INVOICES2026TXT\n", "pozmod-cli --input \"invoices 2026.txt\""},
+        {{"--check"},
+         "it's.txt",
+         "invalid: character 'i' at position 1 cannot stand in the control number\n",
+         "pozmod-cli --check --input \"it's.txt\""},
+        {{},
+         "$HOME `x`.txt",
+         "03HOMEXTXT\n",
+         "pozmod-cli --input \"$HOME `x`.txt\" (in cmd), pozmod-cli --input '$HOME `x`.txt' (in PowerShell)"},
+#else
+        {{}, "invoices 2026.txt", "30INVOICES2026TXT\n", "pozmod-cli --input 'invoices 2026.txt'"},
+        {{"--check"},
+         "it's.txt",
+         "invalid: character 'i' at position 1 cannot stand in the control number\n",
+         "pozmod-cli --check --input 'it'\\''s.txt'"},
+        {{}, "$HOME `x`.txt", "03HOMEXTXT\n", "pozmod-cli --input '$HOME `x`.txt'"},
+#endif
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
-        const Result r = Cli(c.args);
-        EXPECT_EQ(r.err, "pozmod-cli: note: '" + path +
-                             "' is taken as text, but it is also the name of a file; " +
-                             "to read the file: " + c.command + path + "'\n");
-        EXPECT_NE(r.out, "");
+        SCOPED_TRACE(c.name);
+        std::FILE* file = std::fopen(c.name.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("2012345\n", file);
+        std::fclose(file);
+        std::vector<std::string> args = c.args;
+        args.push_back(c.name);
+        const Result r = Cli(args);
+        EXPECT_EQ(r.err, "pozmod-cli: note: '" + c.name + note + c.command + "\n");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.args.empty() ? 0 : 1);
+#if !defined(_WIN32)
+        // The command as printed, run by a POSIX shell, reads the file.
+        const std::string program = "pozmod-cli";
+        const std::string command = "'" POZMOD_CLI "'" + c.command.substr(program.size());
+        const Result read = testing_process::Run({"/bin/sh", "-c", command});
+        EXPECT_EQ(read.out, c.args.empty() ? "522012345\n" : "valid\n");
+        EXPECT_EQ(read.err, "");
+#endif
+        std::remove(c.name.c_str());
     }
-    EXPECT_EQ(Cli({path}).out.substr(2), cleaned + "\n");
-    EXPECT_EQ(Cli({path}).status, 0);
-    std::remove(path.c_str());
-    EXPECT_EQ(Cli({::testing::TempDir()}).err, ""); // a directory is no file to read
+    ASSERT_TRUE(std::filesystem::create_directory("invoices"));
+    const Result directory = Cli({"invoices"});
+    std::filesystem::remove("invoices");
+    EXPECT_EQ(directory.err, ""); // a directory is no file to read
+    EXPECT_EQ(directory.out, "29INVOICES\n");
 }
 
 // Many lines of every kind, across the seams of the read blocks and of the output buffer.
@@ -415,6 +448,9 @@ TEST(PozmodCli, RefusesAWrongCommandLineWithAHint) {
         {{"--classifiers", "1", "2"},
          "pozmod-cli: --classifiers takes exactly five codes (BK EK PEK IZ FUN), not 2\n"},
         {{"--check", "--classifiers"}, "pozmod-cli: --classifiers and --check cannot be used together\n"},
+        {{"--input", "invoices.txt", "12345"},
+         "pozmod-cli: --input reads its items from the file: it takes no operands\n"},
+        {{"12345", "--input"}, "pozmod-cli: option '--input' needs a file name\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -487,6 +523,13 @@ TEST(PozmodCli, ReportsALineTooLongForTheMemory) {
                   "pozmod-cli: line 3: out of memory: the line is too long to hold; stopped before it\n");
         EXPECT_EQ(r.status, 3);
     }
+}
+
+TEST(PozmodCli, ReportsAnInputFileThatCannotBeOpened) {
+    const Result r = Cli({"--check", "--input", "no such file.txt"}, "2012345\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "pozmod-cli: cannot open 'no such file.txt': No such file or directory\n");
 }
 
 TEST(PozmodCli, ReportsAnInputThatCannotBeRead) {
