@@ -427,8 +427,8 @@ TEST(PozmodCli, PrintsCompleteHelpAndTheVersion) {
     const Result help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"Usage:", "--classifiers", "--check", "--help", "--version", "standard input", "CRLF", "UTF-16",
-          "byte-order mark", "Exit status", "Examples:", "69000014231000101001"}) {
+         {"Usage:", "--classifiers", "--check", "--input FILE", "--help", "--version", "standard input",
+          "CRLF", "UTF-16", "byte-order mark", "Exit status", "Examples:", "69000014231000101001"}) {
         SCOPED_TRACE(part);
         EXPECT_NE(help.out.find(part), std::string::npos);
     }
