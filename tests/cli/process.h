@@ -30,12 +30,9 @@ struct Result {
 };
 
 // With `memoryLimit` (bytes, 0 for none) the child's memory is capped, so that a large enough
-// input makes it run out for real.
+// input makes it run out for real (POSIX only).
 Result Run(const std::vector<std::string>& args, const std::string& input = {}, Stdout out = Stdout::Capture,
            Stdin in = Stdin::Bytes, std::size_t memoryLimit = 0);
-
-// False where a memory limit is not enforced (Wine ignores a job's memory limit).
-bool CanLimitMemory();
 
 // A child that is talked to a line at a time through pipes, as a program that sends a request
 // and waits for the answer before it sends the next.

@@ -510,9 +510,6 @@ TEST(PozmodCli, ReportsALineTooLongForTheMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows";
 #endif
-    if (!testing_process::CanLimitMemory()) {
-        GTEST_SKIP() << "no memory limit can be set on the child here";
-    }
     const std::size_t limit = std::size_t{64} << 20;
     for (const std::string& last : {std::string("\n"), std::string()}) {
         SCOPED_TRACE(last.empty() ? "the line has no line end" : "the line has a line end");
