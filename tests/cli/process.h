@@ -55,6 +55,12 @@ private:
     std::unique_ptr<Child> child_;
 };
 
+#if defined(_WIN32)
+// Starts `args` (args[0] is the program) with the given Windows handles, which it inherits, as its
+// standard input, output and error, as Run starts its children; returns the process's handle.
+void* StartWithHandles(const std::vector<std::string>& args, void* in, void* out, void* err);
+#endif
+
 // Starts `args` (args[0] is the program) with the given descriptors as its standard input,
 // output and error. The program gets SIGPIPE at its default action, as from a shell, so one that
 // does not guard against it dies instead of reporting the closed pipe. `memoryLimit` as for Run.

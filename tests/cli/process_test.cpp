@@ -1,5 +1,6 @@
 // pozmod-cli as a process: operands, standard input, exit statuses and error reports.
 #include "process.h"
+#include "utf16_bytes.h"
 
 #include "check.h"
 #include "subr.h"
@@ -136,15 +137,6 @@ TEST(PozmodCli, NamesAMalformedClassifierLineAndKeepsTheOutputAligned) {
 
 // A byte-order mark and UTF-16 with a mark, as Windows tools write text files: Notepad puts a
 // UTF-8 mark in front, PowerShell 5's '>' writes UTF-16 LE with a mark and CRLF line ends.
-std::string Utf16(std::u16string_view text, bool bigEndian = false) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char hi = static_cast<char>(unit >> 8);
-        const char lo = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-    }
-    return bytes;
-}
 
 TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
     const std::string noData = ": no letter or digit to make a reference of\n";
@@ -156,43 +148,47 @@ TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
         int status;
         std::string err = {};
     } cases[] = {
-        {"UTF-16 LE, as PowerShell 5 writes it", {}, Utf16(u"ab-12 c\r\n12345\r\n"), "11AB12C\n2012345\n", 0},
-        {"UTF-16 BE", {}, Utf16(u"ab-12 c\r\n12345\r\n", true), "11AB12C\n2012345\n", 0},
-        {"UTF-16 LE, checked", {"--check"}, Utf16(u"2012345\r\n20 123-45\r\n"), "valid\nvalid\n", 0},
+        {"UTF-16 LE, as PowerShell 5 writes it",
+         {},
+         Utf16WithMark(u"ab-12 c\r\n12345\r\n"),
+         "11AB12C\n2012345\n",
+         0},
+        {"UTF-16 BE", {}, Utf16WithMark(u"ab-12 c\r\n12345\r\n", true), "11AB12C\n2012345\n", 0},
+        {"UTF-16 LE, checked", {"--check"}, Utf16WithMark(u"2012345\r\n20 123-45\r\n"), "valid\nvalid\n", 0},
         {"UTF-16 LE, classifiers",
          {"--classifiers"},
-         Utf16(u"1;4231;1;1;1\r\n"),
+         Utf16WithMark(u"1;4231;1;1;1\r\n"),
          "69000014231000101001\n",
          0},
-        {"UTF-16 LE without a last line end", {}, Utf16(u"12345"), "2012345\n", 0},
+        {"UTF-16 LE without a last line end", {}, Utf16WithMark(u"12345"), "2012345\n", 0},
         {"UTF-16 LE, a line of letters outside A-Z",
          {},
-         Utf16(u"12345\r\n\u010D\u0111\u017E\r\n"),
+         Utf16WithMark(u"12345\r\n\u010D\u0111\u017E\r\n"),
          "2012345\n\n",
          1,
          "pozmod-cli: line 2" + noData},
         // Read as the UTF-8 it becomes, so a check names the same byte as in a UTF-8 file.
         {"UTF-16 LE, a letter outside A-Z checked",
          {"--check"},
-         Utf16(u"20 12\u010D\n"),
+         Utf16WithMark(u"20 12\u010D\n"),
          "invalid: character 0xC4 at position 6 cannot stand in a reference\n",
          1},
         {"UTF-16 LE, a character beyond the first plane",
          {"--check"},
-         Utf16(u"20\U0001F60012345\n"),
+         Utf16WithMark(u"20\U0001F60012345\n"),
          "invalid: character 0xF0 at position 3 cannot stand in a reference\n",
          1},
         {"UTF-16 LE, half a surrogate pair",
          {"--check"},
-         Utf16(u"2012345") + std::string("\x00\xD8", 2) + Utf16(u"\n").substr(2),
+         Utf16WithMark(u"2012345") + std::string("\x00\xD8", 2) + Utf16WithMark(u"\n").substr(2),
          "invalid: character 0xEF at position 8 cannot stand in a reference\n",
          1},
         {"UTF-16 LE, an odd byte at the end",
          {"--check"},
-         Utf16(u"2012345") + "7",
+         Utf16WithMark(u"2012345") + "7",
          "invalid: character 0xEF at position 8 cannot stand in a reference\n",
          1},
-        {"UTF-16, a mark alone", {}, Utf16(u""), "", 0},
+        {"UTF-16, a mark alone", {}, Utf16WithMark(u""), "", 0},
         {"UTF-8 with a mark, as Notepad saves it",
          {},
          "\xEF\xBB\xBF"
@@ -257,7 +253,7 @@ TEST(PozmodCli, AnswersAUtf16FileAsItsUtf8Form) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--check"}}) {
         SCOPED_TRACE(Joined(args));
         const Result utf8 = Cli(args, text8);
-        const Result utf16 = Cli(args, Utf16(text16));
+        const Result utf16 = Cli(args, Utf16WithMark(text16));
         EXPECT_EQ(utf16.out, utf8.out);
         EXPECT_EQ(utf16.status, utf8.status);
         EXPECT_EQ(utf8.out.substr(0, 12), args.empty() ? "95INV0\n92INV" : "invalid: cha");

@@ -3,6 +3,7 @@
 // a byte at a time. Every byte of the text is compared, so a character lost or doubled at a seam
 // shows wherever it stands.
 #include "text_input.h"
+#include "utf16_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// The bytes of `units` in UTF-16 with a byte-order mark: each unit as it stands, lone surrogates
-// included.
-std::string Utf16(std::u16string_view units, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : units) {
-        const char hi = static_cast<char>(unit >> 8);
-        const char lo = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-    }
-    return bytes;
-}
 
 // `bytes` handed over at most `piece` bytes a read, then the end.
 cli::ReadFunction InPieces(const std::string& bytes, std::size_t piece) {
@@ -72,11 +61,11 @@ TEST(TextInput, ReadsTheSameTextWhateverThePiecesItArrivesIn) {
         std::string bytes;
         std::string text;
     } cases[] = {
-        {"UTF-16 LE", Utf16(kUnits, false), kText},
-        {"UTF-16 BE", Utf16(kUnits, true), kText},
+        {"UTF-16 LE", Utf16WithMark(kUnits, false), kText},
+        {"UTF-16 BE", Utf16WithMark(kUnits, true), kText},
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + kText, kText},
         {"UTF-8 without a mark", kText, kText},
-        {"UTF-16 LE ending in half a pair and an odd byte", Utf16(u"12\xD83D", false) + "7",
+        {"UTF-16 LE ending in half a pair and an odd byte", Utf16WithMark(u"12\xD83D", false) + "7",
          "12\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"UTF-16 BE, a mark alone", "\xFE\xFF", ""},
         {"a byte that starts a UTF-16 mark, then text",

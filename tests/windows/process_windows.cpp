@@ -1,7 +1,8 @@
 // The Windows form of the helper in tests/cli/process.h: runs a program with CreateProcessW, its
 // standard streams on pipes, so that the process tests of pozmod-cli run against the real
 // pozmod-cli.exe. Arguments are given in UTF-8 and reach the child as UTF-16, as a Windows shell
-// passes them. Start() and ExitStatus() are the POSIX helper's alone, and so is a memory limit:
+// passes them. StartWithHandles() is this helper's alone; Start() and ExitStatus() are the POSIX
+// helper's alone, and so is a memory limit:
 // Wine accepts a job object's limit but does not enforce it, so the Windows build's out-of-memory
 // path is proven by a limit set from outside Wine instead (tests/windows/out_of_memory_test.sh).
 #include "process.h"
@@ -142,6 +143,12 @@ void ReadAll(HANDLE h, std::string& into) {
 
 void Check(bool ok, const char* what) {
     CheckWin32(ok, what);
+}
+
+void* StartWithHandles(const std::vector<std::string>& args, void* in, void* out, void* err) {
+    const PROCESS_INFORMATION info = StartChild(args, in, out, err);
+    CloseHandle(info.hThread);
+    return info.hProcess;
 }
 
 Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in,
