@@ -1,5 +1,5 @@
-// Reads its input (a file descriptor, through ReadFunction) in large blocks and hands its lines to a sink,
-// without copying them and with constant memory whatever the input.
+// Reads its input (a ReadFunction: a file descriptor, or the tests' pieces) in large blocks and
+// hands its lines to a sink, without copying them and with constant memory whatever the input.
 //
 // The sink provides
 //   void Lines(std::string_view block); // whole lines, each ending in '\n' (see ForEachLine)

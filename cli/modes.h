@@ -23,8 +23,8 @@ struct RunResult {
 // error; an operand that names an existing file gets a hint on how to read the file.
 RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, Output& out);
 
-// Reads `source` (or `fd`) to its end with buffers of `bufferSize` bytes; lines longer than that are handled
-// in pieces. A malformed classifier line, or in the ordinary mode a line that has no letter or
+// Reads `source` (or `fd`) to its end with buffers of `bufferSize` bytes; lines longer than that
+// are handled in pieces. A malformed classifier line, or in the ordinary mode a line that has no letter or
 // digit but is not blank, is named by its number on standard error and gives an empty output
 // line. The answers are flushed before each read that may wait, and before each message.
 RunResult RunStream(Mode mode, const ReadFunction& source, Output& out,
