@@ -10,6 +10,7 @@ std::string_view HelpText() noexcept {
     return R"(Usage: pozmod-cli [TEXT]...
   or:  pozmod-cli --classifiers [BK EK PEK IZ FUN]
   or:  pozmod-cli --check [REF]...
+  or:  pozmod-cli [--classifiers | --check] --input FILE
 Compute and check payment reference numbers ("poziv na broj") under model 97.
 
 A reference number is its two-digit control number (02 to 98, ISO 7064 MOD 97-10 with the
@@ -21,7 +22,7 @@ Modes:
                   with no letter A-Z or digit ("", "---", accented letters only) makes no
                   reference: it gives an empty line and is named on standard error. Each
                   TEXT is data, even the name of a file; to read a file, use:
-                  pozmod-cli < FILE
+                  pozmod-cli --input FILE
   --classifiers   print the 20-digit reference number of the five budget classifier codes
                   BK (5 digits), EK (6), PEK (2), IZ (2) and FUN (3); each code keeps its
                   digits only and is filled with zeros to its width, on the left, except EK,
@@ -35,20 +36,23 @@ Modes:
                   upper-case; any other character (a tab included) makes REF invalid
 
 Other options:
+      --input FILE, --input=FILE
+                  read the items from FILE, one per line, instead of from standard input
+                  (no operands then); a FILE that cannot be opened is a read error
   -h, --help      show this help and exit
       --version   show the version and exit
       --          end of options: every argument after it is a TEXT or REF
 
-Without operands, each mode reads standard input, one item per line (for --classifiers, the
-five codes separated by ';' or a tab), and writes exactly one line per input line, in order,
-so that the output can be pasted beside the input; each answer is written before the next
-line is waited for, so a person or a program can send a line and read its answer. The input
-is UTF-8 (or ASCII); a UTF-8 byte-order mark (Notepad) is skipped, and UTF-16 with a
-byte-order mark, little- or big-endian (PowerShell 5's '>'), is read as the text it holds.
-CRLF line ends are accepted, and a last line without a line end is processed. A line of
-blanks only gives an empty line. Any other line with no letter A-Z or digit (without
---check or --classifiers), and a classifier line without exactly five codes, is named by its
-number on standard error and gives an empty output line.
+Without operands, each mode reads standard input (or FILE), one item per line (for
+--classifiers, the five codes separated by ';' or a tab), and writes exactly one line per
+input line, in order, so that the output can be pasted beside the input; each answer is
+written before the next line is waited for, so a person or a program can send a line and
+read its answer. The input is UTF-8 (or ASCII); a UTF-8 byte-order mark (Notepad) is
+skipped, and UTF-16 with a byte-order mark, little- or big-endian (PowerShell 5's '>'), is
+read as the text it holds. CRLF line ends are accepted, and a last line without a line end
+is processed. A line of blanks only gives an empty line. Any other line with no letter A-Z
+or digit (without --check or --classifiers), and a classifier line without exactly five
+codes, is named by its number on standard error and gives an empty output line.
 
 Exit status:
   0  success (with --check: every reference is valid)
@@ -77,8 +81,8 @@ Examples:
   2012345
 
   pozmod-cli: line 2: no letter or digit to make a reference of
-  $ pozmod-cli < invoices.txt > references.txt
-  $ paste references.txt <(pozmod-cli --check < references.txt)
+  $ pozmod-cli --input invoices.txt > references.txt
+  $ paste references.txt <(pozmod-cli --check --input references.txt)
 )";
 }
 

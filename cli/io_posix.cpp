@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +40,14 @@ Transfer WriteSome(int fd, const char* data, std::size_t size) {
 bool IsExistingFile(std::string_view path) {
     struct stat info {};
     return !path.empty() && ::stat(std::string(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+int OpenForReading(std::string_view path) {
+    return ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+void CloseFile(int fd) {
+    ::close(fd);
 }
 
 } // namespace cli

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
@@ -26,6 +27,9 @@ int ErrnoOf(DWORD error) {
         return EBADF;
     case ERROR_ACCESS_DENIED:
         return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
     default:
         return EIO;
     }
@@ -33,6 +37,17 @@ int ErrnoOf(DWORD error) {
 
 HANDLE HandleOf(int fd) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+// A path in UTF-16, empty for one that no Windows path can be.
+std::wstring WidePath(std::string_view path) {
+    const int size = static_cast<int>(std::min<std::size_t>(path.size(), 32768));
+    const int n = path.size() <= 32767 ? MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0) : 0;
+    std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), n);
+    }
+    return wide;
 }
 
 // ReadFile and WriteFile count in DWORDs.
@@ -69,18 +84,31 @@ Transfer WriteSome(int fd, const char* data, std::size_t size) {
 }
 
 bool IsExistingFile(std::string_view path) {
-    if (path.empty() || path.size() > 32767) {
-        return false;
-    }
-    const int size = static_cast<int>(path.size());
-    const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, nullptr, 0);
-    if (n <= 0) {
-        return false;
-    }
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), n);
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    const std::wstring wide = WidePath(path);
+    const DWORD attributes = wide.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wide.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+int OpenForReading(std::string_view path) {
+    const std::wstring wide = WidePath(path);
+    const HANDLE file = wide.empty()
+                            ? INVALID_HANDLE_VALUE
+                            : CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = wide.empty() ? ENOENT : ErrnoOf(GetLastError());
+        return -1;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(file);
+        errno = EMFILE;
+    }
+    return fd;
+}
+
+void CloseFile(int fd) {
+    _close(fd); // the handle with it
 }
 
 Utf8Arguments::Utf8Arguments(int argc, wchar_t** argv) {

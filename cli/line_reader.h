@@ -1,5 +1,5 @@
-// Reads a file descriptor in large blocks and hands its lines to a sink, without copying them
-// and with constant memory whatever the input.
+// Reads its input (a ReadFunction: a file descriptor, or the tests' pieces) in large blocks and
+// hands its lines to a sink, without copying them and with constant memory whatever the input.
 //
 // The sink provides
 //   void Lines(std::string_view block); // whole lines, each ending in '\n' (see ForEachLine)
@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -42,8 +43,8 @@ template <class F> void ForEachLine(std::string_view block, F&& f) {
 class LineReader {
 public:
     // A capacity below 2 would leave no room to hold back a '\r'; it is raised to 2.
-    explicit LineReader(int fd, std::size_t capacity = std::size_t{1} << 20)
-        : input_(fd), buffer_(capacity < 2 ? 2 : capacity) {}
+    explicit LineReader(ReadFunction source, std::size_t capacity = std::size_t{1} << 20)
+        : input_(std::move(source)), buffer_(capacity < 2 ? 2 : capacity) {}
 
     // Reads to the end of the input, or until the sink stops. False on a read error (error()).
     template <class Sink> bool Run(Sink& sink);

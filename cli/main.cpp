@@ -8,9 +8,11 @@
 #include "output.h"
 #include "system_io.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -44,9 +46,21 @@ int RunCommandLine(int argc, const char* const* argv) {
         out.Write(options.help ? cli::HelpText() : cli::VersionText());
         return Finish(out, 0);
     }
+    int in = cli::kStandardInput;
+    if (options.input) {
+        in = cli::OpenForReading(*options.input);
+        if (in < 0) {
+            std::fprintf(stderr, "pozmod-cli: cannot open '%s': %s\n", std::string(*options.input).c_str(),
+                         std::strerror(errno));
+            return kIoError;
+        }
+    }
     const cli::RunResult result = options.operands.empty()
-                                      ? cli::RunStream(options.mode, cli::kStandardInput, out)
+                                      ? cli::RunStream(options.mode, in, out)
                                       : cli::RunOperands(options.mode, options.operands, out);
+    if (options.input) {
+        cli::CloseFile(in);
+    }
     int status = result.invalid ? kInvalid : 0;
     if (result.readError != 0 || result.outOfMemoryAtLine != 0) {
         out.Flush(); // the answers before the message, as they came

@@ -5,6 +5,7 @@
 #include "classifier_line.h"
 #include "classifiers.h"
 #include "line_reader.h"
+#include "shell_word.h"
 #include "subr.h"
 #include "system_io.h"
 #include "writers.h"
@@ -194,10 +195,10 @@ private:
     bool invalid_ = false;
 };
 
-template <class Sink> RunResult Stream(int fd, Output& out, std::size_t bufferSize) {
+template <class Sink> RunResult Stream(const ReadFunction& source, Output& out, std::size_t bufferSize) {
     RunResult result;
     Sink sink(out);
-    LineReader reader(fd, bufferSize); // out of memory here is no line's fault: main reports it
+    LineReader reader(source, bufferSize); // out of memory here is no line's fault: main reports it
     try {
         if (!reader.Run(sink)) {
             result.readError = reader.error();
@@ -226,10 +227,11 @@ RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, 
         const std::string_view operand = operands[i];
         if (IsExistingFile(operand)) {
             // Arguments are data, but a user who names a file most likely meant to read it.
-            Say(out, "note: '" + std::string(operand) +
-                         "' is taken as text, but it is also the name of a file; " +
-                         "to read the file: pozmod-cli " + (mode == Mode::Check ? "--check " : "") + "< '" +
-                         std::string(operand) + "'");
+            Say(out,
+                "note: '" + std::string(operand) +
+                    "' is taken as text, but it is also the name of a file; to read the file: " +
+                    CommandWithWord(mode == Mode::Check ? "pozmod-cli --check --input" : "pozmod-cli --input",
+                                    operand, kUsersShell));
         }
         if (mode == Mode::Check) {
             const subr::CheckResult checked = subr::CheckReference(operand);
@@ -246,16 +248,16 @@ RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, 
     return result;
 }
 
-RunResult RunStream(Mode mode, int fd, Output& out, std::size_t bufferSize) {
+RunResult RunStream(Mode mode, const ReadFunction& source, Output& out, std::size_t bufferSize) {
     switch (mode) {
     case Mode::Classifiers:
-        return Stream<ClassifierSink>(fd, out, bufferSize);
+        return Stream<ClassifierSink>(source, out, bufferSize);
     case Mode::Check:
-        return Stream<CheckSink>(fd, out, bufferSize);
+        return Stream<CheckSink>(source, out, bufferSize);
     case Mode::Ordinary:
         break;
     }
-    return Stream<OrdinarySink>(fd, out, bufferSize);
+    return Stream<OrdinarySink>(source, out, bufferSize);
 }
 
 } // namespace cli

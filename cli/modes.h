@@ -5,6 +5,7 @@
 
 #include "options.h"
 #include "output.h"
+#include "text_input.h"
 
 #include <cstddef>
 #include <string_view>
@@ -22,10 +23,14 @@ struct RunResult {
 // error; an operand that names an existing file gets a hint on how to read the file.
 RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, Output& out);
 
-// Reads `fd` to its end with buffers of `bufferSize` bytes; lines longer than that are handled
-// in pieces. A malformed classifier line, or in the ordinary mode a line that has no letter or
+// Reads `source` (or `fd`) to its end with buffers of `bufferSize` bytes; lines longer than that
+// are handled in pieces. A malformed classifier line, or in the ordinary mode a line that has no letter or
 // digit but is not blank, is named by its number on standard error and gives an empty output
 // line. The answers are flushed before each read that may wait, and before each message.
-RunResult RunStream(Mode mode, int fd, Output& out, std::size_t bufferSize = std::size_t{1} << 20);
+RunResult RunStream(Mode mode, const ReadFunction& source, Output& out,
+                    std::size_t bufferSize = std::size_t{1} << 20);
+inline RunResult RunStream(Mode mode, int fd, Output& out, std::size_t bufferSize = std::size_t{1} << 20) {
+    return RunStream(mode, ReadingFrom(fd), out, bufferSize);
+}
 
 } // namespace cli

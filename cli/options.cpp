@@ -24,6 +24,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             classifiers = true;
         } else if (arg == "--check") {
             check = true;
+        } else if (arg == "--input" && i + 1 < argc) {
+            o.input = argv[++i];
+        } else if (arg.starts_with("--input=")) {
+            o.input = arg.substr(std::string_view("--input=").size());
+        } else if (arg == "--input") {
+            parsed.error = "option '--input' needs a file name";
+            return parsed;
         } else {
             parsed.error = "unknown option '" + std::string(arg) + "'";
             return parsed;
@@ -33,6 +40,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         // Asking for help must work even on a command line that is otherwise wrong.
     } else if (classifiers && check) {
         parsed.error = "--classifiers and --check cannot be used together";
+    } else if (o.input && !o.operands.empty()) {
+        parsed.error = "--input reads its items from the file: it takes no operands";
     } else if (classifiers && !o.operands.empty() && o.operands.size() != subr::kClassifierFields.size()) {
         parsed.error = "--classifiers takes exactly five codes (BK EK PEK IZ FUN), not " +
                        std::to_string(o.operands.size());

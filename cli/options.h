@@ -1,6 +1,7 @@
 // The command line of pozmod-cli: which mode, and the operands.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ struct Options {
     Mode mode = Mode::Ordinary;
     bool help = false;
     bool version = false;
-    std::vector<std::string_view> operands; // none: read standard input
+    std::vector<std::string_view> operands; // none: read standard input, or the input file
+    std::optional<std::string_view> input;  // --input FILE: the file to read instead
 };
 
 struct ParsedCommandLine {
@@ -22,7 +24,8 @@ struct ParsedCommandLine {
 };
 
 // Options may stand anywhere before "--"; everything after "--", and every argument that does
-// not start with '-' (a lone "-" included), is an operand. --help and --version win over every
+// not start with '-' (a lone "-" included), is an operand. --input takes the next argument, or
+// the rest of "--input=FILE", as its file, whatever it starts with. --help and --version win over every
 // fault but an unknown option.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 

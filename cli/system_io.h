@@ -35,6 +35,10 @@ Transfer WriteSome(int fd, const char* data, std::size_t size);
 // True when `path` (UTF-8) names an existing file that is not a directory.
 bool IsExistingFile(std::string_view path);
 
+// Opens the file `path` (UTF-8) for reading: its descriptor, or -1 with errno set.
+int OpenForReading(std::string_view path);
+void CloseFile(int fd);
+
 #if defined(_WIN32)
 // The command line as Windows hands it to wmain, in UTF-16, made UTF-8 for the rest of the
 // program: argc() and argv() as main would have them.

@@ -9,36 +9,45 @@
 #pragma once
 
 #include "system_io.h"
+#include "utf.h"
 
 #include <cstddef>
-#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace cli {
 
+// Where the bytes come from, with ReadSome's contract. A seam: the program reads a descriptor, the
+// tests and the fuzzer hand the input over in pieces of the size they choose.
+using ReadFunction = std::function<Transfer(char* data, std::size_t size)>;
+
+// ReadSome on `fd`.
+ReadFunction ReadingFrom(int fd);
+
 class TextInput {
 public:
-    explicit TextInput(int fd) : fd_(fd) {}
+    explicit TextInput(ReadFunction source) : source_(std::move(source)) {}
 
     // As ReadSome: some bytes of the text (at least one), none at its end, or an error.
     Transfer Read(char* data, std::size_t size);
 
 private:
-    enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be };
+    enum class Encoding { Unknown, Utf8, Utf16 };
 
-    // Reads until the first bytes tell the encoding (or the input ends, or a read fails: read_).
+    // Reads until the first bytes tell the encoding (or the input ends, or a read fails: failed_).
     void Sniff();
-    // Reads and converts UTF-16 until there is text to hand over or the input has ended.
+    // Reads and converts UTF-16 until there is text to hand over, or the input has ended or failed.
     void Decode();
-    void Append(std::uint32_t codePoint);
 
-    int fd_;
+    ReadFunction source_;
     Encoding encoding_ = Encoding::Unknown;
-    Transfer read_;                   // the last failed read
-    std::vector<char> raw_;           // bytes read but not converted yet
-    std::vector<char> text_;          // text not handed over yet
-    std::size_t textAt_ = 0;          // how much of text_ has been handed over
-    std::uint16_t highSurrogate_ = 0; // the first half of a pair whose second half is to come
+    utf::Utf16Decoder decoder_;
+    Transfer failed_;        // the failed read, once one has failed
+    std::vector<char> raw_;  // a block of UTF-16 as read
+    std::string text_;       // text not handed over yet
+    std::size_t textAt_ = 0; // how much of text_ has been handed over
     bool ended_ = false;
 };
 

@@ -5,6 +5,7 @@
 // Internal: used by the library's sources and by pozmod-cli, not installed.
 #pragma once
 
+#include "char_class.h"
 #include "check.h"
 
 #include <array>
@@ -35,11 +36,11 @@ template <class Append> void DescribeCheckTo(const CheckResult& result, Append&&
         return;
     case CheckVerdict::ControlNotDigit:
     case CheckVerdict::ForeignCharacter: {
-        // A byte that is not printable ASCII, or a quote, is shown by its hexadecimal code:
-        // never raw, so that no control character reaches a terminal.
+        // A blank (a space or a control character), a byte of 127 or above, or a quote is shown
+        // by its hexadecimal code: never raw, so that no control character reaches a terminal.
         const auto c = static_cast<unsigned char>(result.character);
         constexpr std::string_view kHex = "0123456789ABCDEF";
-        const bool plain = c > ' ' && c < 127 && c != '\'';
+        const bool plain = !chars::IsBlank(result.character) && c < 127 && c != '\'';
         const std::array<char, 4> shown = plain ? std::array<char, 4>{'\'', result.character, '\''}
                                                 : std::array<char, 4>{'0', 'x', kHex[c >> 4], kHex[c & 15]};
         std::array<char, 20> position{}; // the largest std::size_t has 20 digits

@@ -5,8 +5,9 @@
 // for that line. The input is read as text first (a byte-order mark skipped, UTF-16 with a mark
 // decoded), which AsText models plainly.
 //
-// The first byte picks the mode and the buffer sizes, the second tunes them, the rest is the
-// input.
+// The first byte picks the mode, the buffer sizes and how many bytes a read of the input gives
+// at most (one, a few, or all there is, so that every seam of a mark, a UTF-16 unit and a
+// surrogate pair is met), the second tunes them, the rest is the input.
 #include "fuzz_check.h"
 
 #include "check.h"
@@ -18,6 +19,7 @@
 
 #include <sanitizer/common_interface_defs.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -171,6 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                    : (bytes[0] / 3) % 3 == 1 ? 64 + bytes[1]
                                                              : std::size_t{1} << 16;
     const std::size_t writeBuffer = (bytes[0] / 9) % 2 == 0 ? 1 + bytes[1] : std::size_t{1} << 16;
+    const std::size_t piece = (bytes[0] / 18) % 3 == 0   ? 1
+                              : (bytes[0] / 18) % 3 == 1 ? 2 + bytes[1] % 11
+                                                         : SIZE_MAX;
     const std::string_view input(reinterpret_cast<const char*>(bytes) + 2, size - 2);
 
     in.Reset(input);
@@ -181,7 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     {
         cli::Output output(out.fd(), writeBuffer);
         POZMOD_CHECK(dup2(err.fd(), STDERR_FILENO) == STDERR_FILENO);
-        result = cli::RunStream(mode, in.fd(), output, readBuffer);
+        const cli::ReadFunction source = [piece](char* data, std::size_t size) {
+            return cli::ReadSome(in.fd(), data, std::min(size, piece));
+        };
+        result = cli::RunStream(mode, source, output, readBuffer);
         flushed = output.Flush();
         POZMOD_CHECK(dup2(gStderr, STDERR_FILENO) == STDERR_FILENO);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form.h"
+#include "utf.h"
 
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ KeyStroke TranslateKey(const DomKey& key);
 std::optional<char32_t> TypedCharacter(const DomKey& key);
 
 // One code point as UTF-8, and back: nullopt unless text is exactly one whole character.
-std::string ToUtf8(char32_t c);
-std::optional<char32_t> SingleCharacter(const std::string& text);
+using utf::SingleCharacter;
+using utf::ToUtf8;
 
 } // namespace forms::web

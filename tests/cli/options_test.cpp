@@ -38,6 +38,29 @@ TEST(ParseCommandLine, ReadsTheModeAndTheOperands) {
     }
 }
 
+TEST(ParseCommandLine, TakesTheFileToReadWhateverItsName) {
+    struct {
+        std::vector<const char*> args;
+        Mode mode;
+        std::string_view input;
+    } cases[] = {
+        {{"--input", "invoices.txt"}, Mode::Ordinary, "invoices.txt"},
+        {{"--check", "--input=refs.txt"}, Mode::Check, "refs.txt"},
+        {{"--input", "--check"}, Mode::Ordinary, "--check"},
+        {{"--input", "-", "--classifiers"}, Mode::Classifiers, "-"},
+        {{"--input="}, Mode::Ordinary, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const cli::ParsedCommandLine parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.mode, c.mode);
+        EXPECT_EQ(parsed.options.input, c.input);
+        EXPECT_TRUE(parsed.options.operands.empty());
+    }
+    EXPECT_EQ(Parse({"12345"}).options.input, std::nullopt);
+}
+
 TEST(ParseCommandLine, RefusesAWrongCommandLineInOneLine) {
     struct {
         std::vector<const char*> args;
@@ -50,6 +73,9 @@ TEST(ParseCommandLine, RefusesAWrongCommandLineInOneLine) {
         {{"--classifiers", "1", "2"}, "--classifiers takes exactly five codes (BK EK PEK IZ FUN), not 2"},
         {{"--classifiers", "1", "2", "3", "4", "5", "6"},
          "--classifiers takes exactly five codes (BK EK PEK IZ FUN), not 6"},
+        {{"--input"}, "option '--input' needs a file name"},
+        {{"--check", "--input", "refs.txt", "2012345"},
+         "--input reads its items from the file: it takes no operands"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

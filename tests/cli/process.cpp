@@ -125,10 +125,6 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     return result;
 }
 
-bool CanLimitMemory() {
-    return true;
-}
-
 struct Conversation::Child {
     pid_t pid = -1;
     int in = -1;

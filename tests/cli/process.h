@@ -30,12 +30,9 @@ struct Result {
 };
 
 // With `memoryLimit` (bytes, 0 for none) the child's memory is capped, so that a large enough
-// input makes it run out for real.
+// input makes it run out for real (POSIX only).
 Result Run(const std::vector<std::string>& args, const std::string& input = {}, Stdout out = Stdout::Capture,
            Stdin in = Stdin::Bytes, std::size_t memoryLimit = 0);
-
-// False where a memory limit is not enforced (Wine ignores a job's memory limit).
-bool CanLimitMemory();
 
 // A child that is talked to a line at a time through pipes, as a program that sends a request
 // and waits for the answer before it sends the next.
@@ -57,6 +54,12 @@ private:
     struct Child;
     std::unique_ptr<Child> child_;
 };
+
+#if defined(_WIN32)
+// Starts `args` (args[0] is the program) with the given Windows handles, which it inherits, as its
+// standard input, output and error, as Run starts its children; returns the process's handle.
+void* StartWithHandles(const std::vector<std::string>& args, void* in, void* out, void* err);
+#endif
 
 // Starts `args` (args[0] is the program) with the given descriptors as its standard input,
 // output and error. The program gets SIGPIPE at its default action, as from a shell, so one that

@@ -1,5 +1,6 @@
 // pozmod-cli as a process: operands, standard input, exit statuses and error reports.
 #include "process.h"
+#include "utf16_bytes.h"
 
 #include "check.h"
 #include "subr.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -135,15 +137,6 @@ TEST(PozmodCli, NamesAMalformedClassifierLineAndKeepsTheOutputAligned) {
 
 // A byte-order mark and UTF-16 with a mark, as Windows tools write text files: Notepad puts a
 // UTF-8 mark in front, PowerShell 5's '>' writes UTF-16 LE with a mark and CRLF line ends.
-std::string Utf16(std::u16string_view text, bool bigEndian = false) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const char hi = static_cast<char>(unit >> 8);
-        const char lo = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-    }
-    return bytes;
-}
 
 TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
     const std::string noData = ": no letter or digit to make a reference of\n";
@@ -155,43 +148,47 @@ TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
         int status;
         std::string err = {};
     } cases[] = {
-        {"UTF-16 LE, as PowerShell 5 writes it", {}, Utf16(u"ab-12 c\r\n12345\r\n"), "11AB12C\n2012345\n", 0},
-        {"UTF-16 BE", {}, Utf16(u"ab-12 c\r\n12345\r\n", true), "11AB12C\n2012345\n", 0},
-        {"UTF-16 LE, checked", {"--check"}, Utf16(u"2012345\r\n20 123-45\r\n"), "valid\nvalid\n", 0},
+        {"UTF-16 LE, as PowerShell 5 writes it",
+         {},
+         Utf16WithMark(u"ab-12 c\r\n12345\r\n"),
+         "11AB12C\n2012345\n",
+         0},
+        {"UTF-16 BE", {}, Utf16WithMark(u"ab-12 c\r\n12345\r\n", true), "11AB12C\n2012345\n", 0},
+        {"UTF-16 LE, checked", {"--check"}, Utf16WithMark(u"2012345\r\n20 123-45\r\n"), "valid\nvalid\n", 0},
         {"UTF-16 LE, classifiers",
          {"--classifiers"},
-         Utf16(u"1;4231;1;1;1\r\n"),
+         Utf16WithMark(u"1;4231;1;1;1\r\n"),
          "69000014231000101001\n",
          0},
-        {"UTF-16 LE without a last line end", {}, Utf16(u"12345"), "2012345\n", 0},
+        {"UTF-16 LE without a last line end", {}, Utf16WithMark(u"12345"), "2012345\n", 0},
         {"UTF-16 LE, a line of letters outside A-Z",
          {},
-         Utf16(u"12345\r\n\u010D\u0111\u017E\r\n"),
+         Utf16WithMark(u"12345\r\n\u010D\u0111\u017E\r\n"),
          "2012345\n\n",
          1,
          "pozmod-cli: line 2" + noData},
         // Read as the UTF-8 it becomes, so a check names the same byte as in a UTF-8 file.
         {"UTF-16 LE, a letter outside A-Z checked",
          {"--check"},
-         Utf16(u"20 12\u010D\n"),
+         Utf16WithMark(u"20 12\u010D\n"),
          "invalid: character 0xC4 at position 6 cannot stand in a reference\n",
          1},
         {"UTF-16 LE, a character beyond the first plane",
          {"--check"},
-         Utf16(u"20\U0001F60012345\n"),
+         Utf16WithMark(u"20\U0001F60012345\n"),
          "invalid: character 0xF0 at position 3 cannot stand in a reference\n",
          1},
         {"UTF-16 LE, half a surrogate pair",
          {"--check"},
-         Utf16(u"2012345") + std::string("\x00\xD8", 2) + Utf16(u"\n").substr(2),
+         Utf16WithMark(u"2012345") + std::string("\x00\xD8", 2) + Utf16WithMark(u"\n").substr(2),
          "invalid: character 0xEF at position 8 cannot stand in a reference\n",
          1},
         {"UTF-16 LE, an odd byte at the end",
          {"--check"},
-         Utf16(u"2012345") + "7",
+         Utf16WithMark(u"2012345") + "7",
          "invalid: character 0xEF at position 8 cannot stand in a reference\n",
          1},
-        {"UTF-16, a mark alone", {}, Utf16(u""), "", 0},
+        {"UTF-16, a mark alone", {}, Utf16WithMark(u""), "", 0},
         {"UTF-8 with a mark, as Notepad saves it",
          {},
          "\xEF\xBB\xBF"
@@ -256,7 +253,7 @@ TEST(PozmodCli, AnswersAUtf16FileAsItsUtf8Form) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--check"}}) {
         SCOPED_TRACE(Joined(args));
         const Result utf8 = Cli(args, text8);
-        const Result utf16 = Cli(args, Utf16(text16));
+        const Result utf16 = Cli(args, Utf16WithMark(text16));
         EXPECT_EQ(utf16.out, utf8.out);
         EXPECT_EQ(utf16.status, utf8.status);
         EXPECT_EQ(utf8.out.substr(0, 12), args.empty() ? "95INV0\n92INV" : "invalid: cha");
@@ -318,33 +315,65 @@ TEST(PozmodCli, KeepsMessagesInOrderWithTheAnswers) {
     }
 }
 
-// Arguments are data, even one that names a file; but the user most likely meant the file.
+// Arguments are data, even one that names a file; but the user most likely meant the file, and
+// the note tells the command that reads it, in a form the user's shell passes on as it stands:
+// POSIX shells there; cmd and PowerShell on Windows, where one form serves both unless the name
+// holds what PowerShell expands inside double quotes.
 TEST(PozmodCli, HintsHowToReadAFileThatAnArgumentNames) {
-    const std::string path = ::testing::TempDir() + "invoices.txt";
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputs("12345\n", file);
-    std::fclose(file);
-    const std::string cleaned = subr::LettersAndDigits(path);
+    const std::string note = "' is taken as text, but it is also the name of a file; to read the file: ";
     struct {
         std::vector<std::string> args;
+        std::string name; // of the file, in the current folder
+        std::string out;
         std::string command;
     } cases[] = {
-        {{path}, "pozmod-cli < '"},
-        {{"--check", path}, "pozmod-cli --check < '"},
+        {{}, "invoices.txt", "75INVOICESTXT\n", "pozmod-cli --input invoices.txt"},
+#if defined(_WIN32)
+        {{}, "invoices 2026.txt", "30INVOICES2026TXT\n", "pozmod-cli --input \"invoices 2026.txt\""},
+        {{"--check"},
+         "it's.txt",
+         "invalid: character 'i' at position 1 cannot stand in the control number\n",
+         "pozmod-cli --check --input \"it's.txt\""},
+        {{},
+         "$HOME `x`.txt",
+         "03HOMEXTXT\n",
+         "pozmod-cli --input \"$HOME `x`.txt\" (in cmd), pozmod-cli --input '$HOME `x`.txt' (in PowerShell)"},
+#else
+        {{}, "invoices 2026.txt", "30INVOICES2026TXT\n", "pozmod-cli --input 'invoices 2026.txt'"},
+        {{"--check"},
+         "it's.txt",
+         "invalid: character 'i' at position 1 cannot stand in the control number\n",
+         "pozmod-cli --check --input 'it'\\''s.txt'"},
+        {{}, "$HOME `x`.txt", "03HOMEXTXT\n", "pozmod-cli --input '$HOME `x`.txt'"},
+#endif
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Joined(c.args));
-        const Result r = Cli(c.args);
-        EXPECT_EQ(r.err, "pozmod-cli: note: '" + path +
-                             "' is taken as text, but it is also the name of a file; " +
-                             "to read the file: " + c.command + path + "'\n");
-        EXPECT_NE(r.out, "");
+        SCOPED_TRACE(c.name);
+        std::FILE* file = std::fopen(c.name.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("2012345\n", file);
+        std::fclose(file);
+        std::vector<std::string> args = c.args;
+        args.push_back(c.name);
+        const Result r = Cli(args);
+        EXPECT_EQ(r.err, "pozmod-cli: note: '" + c.name + note + c.command + "\n");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.status, c.args.empty() ? 0 : 1);
+#if !defined(_WIN32)
+        // The command as printed, run by a POSIX shell, reads the file.
+        const std::string program = "pozmod-cli";
+        const std::string command = "'" POZMOD_CLI "'" + c.command.substr(program.size());
+        const Result read = testing_process::Run({"/bin/sh", "-c", command});
+        EXPECT_EQ(read.out, c.args.empty() ? "522012345\n" : "valid\n");
+        EXPECT_EQ(read.err, "");
+#endif
+        std::remove(c.name.c_str());
     }
-    EXPECT_EQ(Cli({path}).out.substr(2), cleaned + "\n");
-    EXPECT_EQ(Cli({path}).status, 0);
-    std::remove(path.c_str());
-    EXPECT_EQ(Cli({::testing::TempDir()}).err, ""); // a directory is no file to read
+    ASSERT_TRUE(std::filesystem::create_directory("invoices"));
+    const Result directory = Cli({"invoices"});
+    std::filesystem::remove("invoices");
+    EXPECT_EQ(directory.err, ""); // a directory is no file to read
+    EXPECT_EQ(directory.out, "29INVOICES\n");
 }
 
 // Many lines of every kind, across the seams of the read blocks and of the output buffer.
@@ -394,8 +423,8 @@ TEST(PozmodCli, PrintsCompleteHelpAndTheVersion) {
     const Result help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* part :
-         {"Usage:", "--classifiers", "--check", "--help", "--version", "standard input", "CRLF", "UTF-16",
-          "byte-order mark", "Exit status", "Examples:", "69000014231000101001"}) {
+         {"Usage:", "--classifiers", "--check", "--input FILE", "--help", "--version", "standard input",
+          "CRLF", "UTF-16", "byte-order mark", "Exit status", "Examples:", "69000014231000101001"}) {
         SCOPED_TRACE(part);
         EXPECT_NE(help.out.find(part), std::string::npos);
     }
@@ -415,6 +444,9 @@ TEST(PozmodCli, RefusesAWrongCommandLineWithAHint) {
         {{"--classifiers", "1", "2"},
          "pozmod-cli: --classifiers takes exactly five codes (BK EK PEK IZ FUN), not 2\n"},
         {{"--check", "--classifiers"}, "pozmod-cli: --classifiers and --check cannot be used together\n"},
+        {{"--input", "invoices.txt", "12345"},
+         "pozmod-cli: --input reads its items from the file: it takes no operands\n"},
+        {{"12345", "--input"}, "pozmod-cli: option '--input' needs a file name\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -474,9 +506,6 @@ TEST(PozmodCli, ReportsALineTooLongForTheMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows";
 #endif
-    if (!testing_process::CanLimitMemory()) {
-        GTEST_SKIP() << "no memory limit can be set on the child here";
-    }
     const std::size_t limit = std::size_t{64} << 20;
     for (const std::string& last : {std::string("\n"), std::string()}) {
         SCOPED_TRACE(last.empty() ? "the line has no line end" : "the line has a line end");
@@ -487,6 +516,13 @@ TEST(PozmodCli, ReportsALineTooLongForTheMemory) {
                   "pozmod-cli: line 3: out of memory: the line is too long to hold; stopped before it\n");
         EXPECT_EQ(r.status, 3);
     }
+}
+
+TEST(PozmodCli, ReportsAnInputFileThatCannotBeOpened) {
+    const Result r = Cli({"--check", "--input", "no such file.txt"}, "2012345\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "pozmod-cli: cannot open 'no such file.txt': No such file or directory\n");
 }
 
 TEST(PozmodCli, ReportsAnInputThatCannotBeRead) {

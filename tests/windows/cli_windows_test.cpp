@@ -2,6 +2,7 @@
 // standard streams. The behaviour it shares with the Linux tool is proven by the same process
 // tests (tests/cli/process_test.cpp), run here through the Windows process helper.
 #include "process.h"
+#include "utf16_bytes.h"
 
 #include <windows.h>
 
@@ -75,29 +76,24 @@ TEST(PozmodCliWindows, WritesLinuxLineEndsForCrlfInput) {
     }
 }
 
-// pozmod-cli.exe with a file on disk as its standard input, as `cmd /c "pozmod-cli < FILE"` starts
-// it: the reads are those of a file, not of a pipe. Standard output and error share one pipe.
-std::string RunOnFile(const std::string& path, const std::wstring& options) {
+// pozmod-cli.exe reading a file on disk: as its standard input, as `cmd /c "pozmod-cli < FILE"`
+// starts it (the reads are those of a file, not of a pipe), or named with --input (standard input
+// is then NUL). Standard output and error share one pipe.
+std::string RunOnFile(const std::string& path, std::vector<std::string> args, bool named) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     const std::wstring widePath(path.begin(), path.end()); // an ASCII temporary path
-    HANDLE file =
-        CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(named ? L"NUL" : widePath.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit,
+                              OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE);
     HANDLE read = nullptr;
     HANDLE write = nullptr;
     EXPECT_TRUE(CreatePipe(&read, &write, &inherit, 0));
     SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
-    const std::string cli = POZMOD_CLI;
-    std::wstring line = L"\"" + std::wstring(cli.begin(), cli.end()) + L"\" " + options;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = file;
-    startup.hStdOutput = write;
-    startup.hStdError = write;
-    PROCESS_INFORMATION info{};
-    EXPECT_TRUE(
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info));
+    args.insert(args.begin(), POZMOD_CLI);
+    if (named) {
+        args.insert(args.end(), {"--input", path});
+    }
+    const HANDLE process = testing_process::StartWithHandles(args, file, write, write);
     CloseHandle(write);
     CloseHandle(file);
     std::string out;
@@ -107,37 +103,30 @@ std::string RunOnFile(const std::string& path, const std::wstring& options) {
         out.append(buffer, n);
     }
     CloseHandle(read);
-    WaitForSingleObject(info.hProcess, INFINITE);
-    CloseHandle(info.hProcess);
-    CloseHandle(info.hThread);
+    WaitForSingleObject(process, INFINITE);
+    CloseHandle(process);
     return out;
 }
 
-// UTF-16 LE with a mark, as PowerShell 5's '>' writes a file.
-std::string PowerShellFile(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 // What PowerShell 5's '>' writes (UTF-16 LE, a mark, CRLF) and what Notepad saves (UTF-8 with a
-// mark), read from the file itself.
+// mark), read from the file itself, as standard input and named with --input; and a file that
+// cannot be opened.
 TEST(PozmodCliWindows, ReadsFilesAsPowerShellAndNotepadSaveThem) {
     struct {
         std::string name;
         std::string bytes;
-        std::wstring options;
+        std::vector<std::string> args;
         std::string out;
     } cases[] = {
-        {"powershell.txt", PowerShellFile(u"ab-12 c\r\n---\r\n12345\r\n"), L"",
+        {"power shell.txt",
+         Utf16WithMark(u"ab-12 c\r\n---\r\n12345\r\n"),
+         {},
          "11AB12C\npozmod-cli: line 2: no letter or digit to make a reference of\n\n2012345\n"},
         {"notepad.txt",
          "\xEF\xBB\xBF"
          "2012345\r\n98\r\n",
-         L"--check", "valid\ninvalid: no data after the control number\n"},
+         {"--check"},
+         "valid\ninvalid: no data after the control number\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,8 +135,11 @@ TEST(PozmodCliWindows, ReadsFilesAsPowerShellAndNotepadSaveThem) {
         ASSERT_NE(f, nullptr);
         std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
         std::fclose(f);
-        EXPECT_EQ(RunOnFile(path, c.options), c.out);
+        EXPECT_EQ(RunOnFile(path, c.args, false), c.out);
+        EXPECT_EQ(RunOnFile(path, c.args, true), c.out);
         std::remove(path.c_str());
+        EXPECT_EQ(RunOnFile(path, c.args, true),
+                  "pozmod-cli: cannot open '" + path + "': No such file or directory\n");
     }
 }
 

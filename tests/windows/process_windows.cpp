@@ -1,8 +1,10 @@
 // The Windows form of the helper in tests/cli/process.h: runs a program with CreateProcessW, its
 // standard streams on pipes, so that the process tests of pozmod-cli run against the real
 // pozmod-cli.exe. Arguments are given in UTF-8 and reach the child as UTF-16, as a Windows shell
-// passes them. Start() and ExitStatus() are the POSIX helper's alone. A memory limit is that of a
-// job object.
+// passes them. StartWithHandles() is this helper's alone; Start() and ExitStatus() are the POSIX
+// helper's alone, and so is a memory limit:
+// Wine accepts a job object's limit but does not enforce it, so the Windows build's out-of-memory
+// path is proven by a limit set from outside Wine instead (tests/windows/out_of_memory_test.sh).
 #include "process.h"
 
 #include <windows.h>
@@ -106,6 +108,29 @@ std::wstring CommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
+// Starts `args` with the given standard handles, which it inherits. Under Wine, CreateProcessW
+// fails with ERROR_INTERNAL_ERROR when the child's Unix process ends before it has started, that
+// is before any code of the program has run (killing it there gives exactly that error); a child
+// that never ran is started again, a few times, instead of failing the test. Any other failure is
+// the test's.
+PROCESS_INFORMATION StartChild(const std::vector<std::string>& args, HANDLE in, HANDLE out, HANDLE err) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    for (int attempt = 1;; ++attempt) {
+        std::wstring line = CommandLine(args);
+        PROCESS_INFORMATION info{};
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                           &info)) {
+            return info;
+        }
+        CheckWin32(GetLastError() == ERROR_INTERNAL_ERROR && attempt < 3, "CreateProcessW");
+    }
+}
+
 void ReadAll(HANDLE h, std::string& into) {
     char buffer[65536];
     DWORD n = 0;
@@ -120,11 +145,20 @@ void Check(bool ok, const char* what) {
     CheckWin32(ok, what);
 }
 
+void* StartWithHandles(const std::vector<std::string>& args, void* in, void* out, void* err) {
+    const PROCESS_INFORMATION info = StartChild(args, in, out, err);
+    CloseHandle(info.hThread);
+    return info.hProcess;
+}
+
 Result Run(const std::vector<std::string>& args, const std::string& input, Stdout out, Stdin in,
            std::size_t memoryLimit) {
     if (in == Stdin::Directory) {
         // No Windows shell hands a program a directory as its input (cmd refuses it).
         throw std::logic_error("a directory as standard input is a POSIX case only");
+    }
+    if (memoryLimit != 0) {
+        throw std::logic_error("Wine enforces no memory limit set from inside it");
     }
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     Pipe inPipe = MakePipe(true);
@@ -140,35 +174,11 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     } else if (out == Stdout::ClosedPipe) {
         outPipe.read.Close();
     }
-    std::wstring line = CommandLine(args);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = inPipe.read.get();
-    startup.hStdOutput = childOut.get() != nullptr ? childOut.get() : outPipe.write.get();
-    startup.hStdError = out == Stdout::WithStderr ? outPipe.write.get() : errPipe.write.get();
-    // A memory limit is a job's: the child starts suspended until it is in the job.
-    Handle job;
-    if (memoryLimit != 0) {
-        job = Handle(CreateJobObjectW(nullptr, nullptr));
-        CheckWin32(job.get() != nullptr, "CreateJobObjectW");
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
-        limits.ProcessMemoryLimit = memoryLimit;
-        CheckWin32(
-            SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits),
-            "SetInformationJobObject");
-    }
-    PROCESS_INFORMATION info{};
-    CheckWin32(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
-                              memoryLimit != 0 ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &info),
-               "CreateProcessW");
+    const PROCESS_INFORMATION info =
+        StartChild(args, inPipe.read.get(), childOut.get() != nullptr ? childOut.get() : outPipe.write.get(),
+                   out == Stdout::WithStderr ? outPipe.write.get() : errPipe.write.get());
     Handle process(info.hProcess);
     Handle thread(info.hThread);
-    if (memoryLimit != 0) {
-        CheckWin32(AssignProcessToJobObject(job.get(), process.get()), "AssignProcessToJobObject");
-        ResumeThread(thread.get());
-    }
     // Only the child holds these ends now, so that each pipe ends when the child is done.
     inPipe.read.Close();
     outPipe.write.Close();
@@ -201,12 +211,6 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
     return result;
 }
 
-bool CanLimitMemory() {
-    // Wine accepts a job's memory limit but does not enforce it.
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr;
-}
-
 struct Conversation::Child {
     Handle process;
     Handle in;
@@ -221,17 +225,8 @@ Conversation::Conversation(const std::vector<std::string>& args) : child_(std::m
     Pipe inPipe = MakePipe(true);
     Pipe outPipe = MakePipe(false);
     Pipe errPipe = MakePipe(false);
-    std::wstring line = CommandLine(args);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = inPipe.read.get();
-    startup.hStdOutput = outPipe.write.get();
-    startup.hStdError = errPipe.write.get();
-    PROCESS_INFORMATION info{};
-    CheckWin32(
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info),
-        "CreateProcessW");
+    const PROCESS_INFORMATION info =
+        StartChild(args, inPipe.read.get(), outPipe.write.get(), errPipe.write.get());
     child_->process = Handle(info.hProcess);
     CloseHandle(info.hThread);
     child_->in = std::move(inPipe.write);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# pozmod-cli.exe with a line too long for the memory it may have, under Wine: the lines before it
+# are answered whole, nothing of it is written, it is named on standard error, and the status is 3.
+# Wine accepts a job object's memory limit but does not enforce it, so the limit is set from
+# outside, on the data the Wine process may map (RLIMIT_DATA), which Wine's allocations do count.
+# usage: out_of_memory_test.sh EMULATOR pozmod-cli.exe
+set -euo pipefail
+emulator=$1
+cli=$2
+limit=$((192 << 20))
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failed=0
+for last in $'\n' ''; do
+    what=$([ -n "$last" ] && echo "the line has a line end" || echo "the line has no line end")
+    status=0
+    { printf '12345\nab-12 c\n'; head -c $((2 * limit)) /dev/zero | tr '\0' 7; printf '%s12345\n' "$last"; } |
+        prlimit --data=$limit "$emulator" "$cli" >"$work/out" 2>"$work/err" || status=$?
+    printf '2012345\n11AB12C\n' >"$work/expected-out"
+    echo "pozmod-cli: line 3: out of memory: the line is too long to hold; stopped before it" >"$work/expected-err"
+    if ! cmp -s "$work/out" "$work/expected-out" || ! cmp -s "$work/err" "$work/expected-err" || [ "$status" != 3 ]; then
+        echo "FAILED ($what): status $status, standard output:"
+        head -c 200 "$work/out"
+        echo "standard error:"
+        head -c 500 "$work/err"
+        failed=1
+    else
+        echo "passed ($what)"
+    fi
+done
+exit $failed

@@ -1,0 +1,116 @@
+#include "utf.h"
+
+namespace utf {
+namespace {
+
+bool IsHigh(char32_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+bool IsLow(char32_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+unsigned Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string ToUtf8(char32_t c) {
+    std::string out;
+    AppendUtf8(out, c);
+    return out;
+}
+
+std::optional<char32_t> SingleCharacter(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const unsigned lead = Byte(text[0]);
+    std::size_t length = 1;
+    char32_t c = lead;
+    if (lead >= 0xF0) {
+        length = 4;
+        c = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+    }
+    if (text.size() != length) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        c = (c << 6) | (Byte(text[i]) & 0x3F);
+    }
+    return c;
+}
+
+void Utf16Decoder::Feed(std::string_view bytes, std::string& out) {
+    const auto unit = [this](unsigned first, unsigned second) {
+        return static_cast<char16_t>(bigEndian_ ? first << 8 | second : second << 8 | first);
+    };
+    std::size_t i = 0;
+    if (oddByte_ >= 0 && !bytes.empty()) {
+        Unit(unit(static_cast<unsigned>(oddByte_), Byte(bytes[0])), out);
+        oddByte_ = -1;
+        i = 1;
+    }
+    for (; i + 1 < bytes.size(); i += 2) {
+        Unit(unit(Byte(bytes[i]), Byte(bytes[i + 1])), out);
+    }
+    if (i < bytes.size()) {
+        oddByte_ = static_cast<int>(Byte(bytes[i]));
+    }
+}
+
+void Utf16Decoder::Unit(char16_t unit, std::string& out) {
+    if (high_ != 0 && IsLow(unit)) {
+        AppendUtf8(out, 0x10000 + ((char32_t{high_} - 0xD800) << 10) + (unit - 0xDC00u));
+        high_ = 0;
+        return;
+    }
+    if (high_ != 0) {
+        AppendUtf8(out, kReplacement); // a first half without its second
+        high_ = 0;
+    }
+    if (IsHigh(unit)) {
+        high_ = unit;
+    } else {
+        AppendUtf8(out, IsLow(unit) ? kReplacement : char32_t{unit});
+    }
+}
+
+void Utf16Decoder::Finish(std::string& out) {
+    if (high_ != 0) {
+        AppendUtf8(out, kReplacement);
+        high_ = 0;
+    }
+    if (oddByte_ >= 0) {
+        AppendUtf8(out, kReplacement);
+        oddByte_ = -1;
+    }
+}
+
+} // namespace utf
