@@ -24,7 +24,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 COPY = ROOT / "build" / "mutants" / "src"
-PRODUCT = ("core/", "cli/", "platform/", "ui/", "app/")
+PRODUCT = ("core/", "utf/", "cli/", "platform/", "ui/", "app/")
 SOURCE_ENDINGS = (".cpp", ".h")
 
 # Which preset compiles a file and which test folders of its build cover it, the nearest first:
@@ -38,6 +38,7 @@ COVERAGE = [
     ("cli/io_windows", "windows", ["tests/cli", "tests/windows"]),
     ("cli/", "release", ["tests/cli", "tests/cli_robustness"]),
     ("core/", "release", ["tests/core", "tests/cli", "tests/window"]),
+    ("utf/", "release", ["tests/cli"]),
     ("ui/", "release", ["tests/ui", "tests/window", "tests/model"]),
     ("app/", "release", ["tests/ui", "tests/window"]),
 ]

@@ -3,13 +3,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup-deps.sh test
+# Each step's time, printed at the end, so that a slow step shows.
+times=()
+step() {
+    local started=$SECONDS
+    "$@"
+    times+=("$(printf '%5d s  %s' $((SECONDS - started)) "$*")")
+}
+
+step scripts/setup-deps.sh test
 # Every fuzz target for a bounded time, then every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the Windows programs and their tests under Wine, and last
 # every test of the optimised build as it ships, the web site's in headless Chromium among them,
 # so that the output closes with that run's summary. Each build is made once; the tests of each
 # run side by side (the presets say how many at once).
-bash fuzz/run.sh 60
-cmake --workflow --preset asan
-cmake --workflow --preset windows
-cmake --workflow --preset ci
+step bash fuzz/run.sh 60
+step cmake --workflow --preset asan
+step cmake --workflow --preset windows
+step cmake --workflow --preset ci
+echo "== Time of each step"
+printf '%s\n' "${times[@]}"
