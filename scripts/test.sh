@@ -15,8 +15,8 @@ step scripts/setup-deps.sh test
 # Every fuzz target for a bounded time, then every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the Windows programs and their tests under Wine, and last
 # every test of the optimised build as it ships, the web site's in headless Chromium among them,
-# so that the output closes with that run's summary. Each build is made once; the tests of each
-# run side by side (the presets say how many at once).
+# so that the output closes with that run's summary and the time each step took. Each build is
+# made once; the tests of each run side by side (the presets say how many at once).
 step bash fuzz/run.sh 60
 step cmake --workflow --preset asan
 step cmake --workflow --preset windows
