@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, in a prefix of the build tree's own (never the user's),
-# with no display: the null graphics driver. The prefix is made on first use. With
-# POZMOD_WINE_DPI set (144 for 150 %), the program runs in another prefix whose desktop has that
-# density; with a desktop given by ctest, in that desktop's prefix.
+# with no display: the null graphics driver. The prefix is made on first use, as a copy of one
+# made once for the build tree (booting a prefix costs a core some 15 s; copying one, a blink).
+# With POZMOD_WINE_DPI set (144 for 150 %), the program runs in another prefix whose desktop has
+# that density; with a desktop given by ctest, in that desktop's prefix. A caller that sets
+# WINEPREFIX gets that prefix, made the same way (POZMOD_WINE_TEMPLATE names the prefix to copy
+# when the program does not live in a build tree).
 # usage: [POZMOD_WINE_DPI=N] wine-run.sh program.exe [arguments...]
 set -euo pipefail
+
+# The program lives somewhere in a build tree; the prefixes sit at that tree's top.
+tree=$(cd "$(dirname "$1")" && pwd)
+while [ "$tree" != / ] && [ ! -f "$tree/CMakeCache.txt" ]; do
+    tree=$(dirname "$tree")
+done
+[ "$tree" = / ] && tree=$(cd "$(dirname "$1")" && pwd)
+template=${POZMOD_WINE_TEMPLATE:-$tree/wine-prefix-template}
 
 own_prefix=no
 if [ -z "${WINEPREFIX:-}" ]; then
     own_prefix=yes
-    # The program lives somewhere in a build tree; the prefix sits at that tree's top.
-    dir=$(cd "$(dirname "$1")" && pwd)
-    while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do
-        dir=$(dirname "$dir")
-    done
-    [ "$dir" = / ] && dir=$(cd "$(dirname "$1")" && pwd)
-    export WINEPREFIX="$dir/wine-prefix"
+    export WINEPREFIX="$tree/wine-prefix"
     [ -n "${POZMOD_WINE_DPI:-}" ] && WINEPREFIX="$WINEPREFIX-dpi$POZMOD_WINE_DPI"
     # A test that shows windows gets a desktop from ctest (cmake/wine-desktops.json), as
     # CTEST_RESOURCE_GROUP_0_DESKTOPS=id:N,slots:1: a prefix of its own for each desktop but the
@@ -32,34 +37,47 @@ unset DISPLAY WAYLAND_DISPLAY
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
-set_up_prefix() {
+# The template: booted, with the null graphics driver. No program ever runs in it, so that a
+# copy never catches it half-written.
+boot_template() {
     "$wine" wineboot --init >/dev/null 2>&1 || true
     "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 || return 1
-    if [ -n "${POZMOD_WINE_DPI:-}" ]; then
-        "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$POZMOD_WINE_DPI" \
-            /f >/dev/null 2>&1 || return 1
-    fi
     wineserver -w
 }
 
-if [ ! -f "$WINEPREFIX/.pozmod-ready" ]; then
-    mkdir -p "$WINEPREFIX"
+set_up_prefix() {
+    ready "$template" boot_template || return 1
+    cp -a "$template/." "$WINEPREFIX/"
+    rm -f "$WINEPREFIX/.pozmod-ready"
+    if [ -n "${POZMOD_WINE_DPI:-}" ]; then
+        "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$POZMOD_WINE_DPI" \
+            /f >/dev/null 2>&1 || return 1
+        wineserver -w
+    fi
+}
+
+# ready <prefix> <how to make it>: makes the prefix once, whoever asks for it at the same time.
+ready() {
+    [ -f "$1/.pozmod-ready" ] && return 0
+    mkdir -p "$1"
     (
         flock 9
-        if [ ! -f "$WINEPREFIX/.pozmod-ready" ]; then
-            if ! set_up_prefix; then
-                echo "wine-run.sh: could not set up the Wine prefix $WINEPREFIX" >&2
-                # A half-made prefix of the build tree's is cleared, so that the next run
-                # starts afresh.
-                if [ "$own_prefix" = yes ]; then
-                    wineserver -k || true
-                    rm -rf "${WINEPREFIX:?}"/* "$WINEPREFIX"/.[!.]*
-                fi
-                exit 1
-            fi
-            touch "$WINEPREFIX/.pozmod-ready"
+        [ -f "$1/.pozmod-ready" ] && exit 0
+        if ! WINEPREFIX=$1 "$2"; then
+            echo "wine-run.sh: could not set up the Wine prefix $1" >&2
+            exit 1
         fi
-    ) 9>"$WINEPREFIX.lock"
+        touch "$1/.pozmod-ready"
+    ) 9>"$1.lock"
+}
+
+if ! ready "$WINEPREFIX" set_up_prefix; then
+    # A half-made prefix of the build tree's is cleared, so that the next run starts afresh.
+    if [ "$own_prefix" = yes ]; then
+        wineserver -k || true
+        rm -rf "${WINEPREFIX:?}"/* "$WINEPREFIX"/.[!.]*
+    fi
+    exit 1
 fi
 
 exec "$wine" "$@"
