@@ -145,10 +145,26 @@ def mutants_of_line(path: str, number: int, line: str) -> list[Mutant]:
     return found
 
 
+RAW_STRING_START = re.compile(r'R"([^(\s]*)\(')
+
+
 def in_block_comment(lines: list[str]) -> list[bool]:
+    """For each line, whether it is all or partly comment or raw string text (a help text's
+    numbers and words are no code to mutate)."""
     inside = False
+    raw_end = None  # what closes the raw string the line is in
     marks = []
     for line in lines:
+        if raw_end is not None:
+            marks.append(True)
+            if raw_end in line:
+                raw_end = None
+            continue
+        raw = RAW_STRING_START.search(line)
+        if raw and (')' + raw.group(1) + '"') not in line[raw.end() :]:
+            raw_end = ')' + raw.group(1) + '"'
+            marks.append(True)
+            continue
         code = STRING_OR_CHAR.sub("", line)
         starts_inside = inside
         if "/*" in code:
@@ -284,6 +300,11 @@ def test(preset: str, folders: list[str], log: Path) -> str:
         if left <= 0:
             return "failed"
         command = ["ctest", "--test-dir", str(directory), "--stop-on-failure", "--timeout", str(ONE_TEST_SECONDS)]
+        # Side by side as the test presets run them; the Windows window tests each on a desktop
+        # of their own.
+        command += ["-j", "4"]
+        if preset == "windows":
+            command += ["-j", "6", "--resource-spec-file", str(COPY / "cmake" / "wine-desktops.json")]
         result = run(command, left, log.with_suffix(f".{folder.replace('/', '_')}.log"))
         if result != "ok":
             return "failed"
