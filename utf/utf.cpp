@@ -3,14 +3,6 @@
 namespace utf {
 namespace {
 
-bool IsHigh(char32_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-
-bool IsLow(char32_t u) {
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
-
 unsigned Byte(char c) {
     return static_cast<unsigned char>(c);
 }
@@ -86,8 +78,8 @@ void Utf16Decoder::Feed(std::string_view bytes, std::string& out) {
 }
 
 void Utf16Decoder::Unit(char16_t unit, std::string& out) {
-    if (high_ != 0 && IsLow(unit)) {
-        AppendUtf8(out, 0x10000 + ((char32_t{high_} - 0xD800) << 10) + (unit - 0xDC00u));
+    if (high_ != 0 && IsLowSurrogate(unit)) {
+        AppendUtf8(out, FromSurrogates(high_, unit));
         high_ = 0;
         return;
     }
@@ -95,10 +87,10 @@ void Utf16Decoder::Unit(char16_t unit, std::string& out) {
         AppendUtf8(out, kReplacement); // a first half without its second
         high_ = 0;
     }
-    if (IsHigh(unit)) {
+    if (IsHighSurrogate(unit)) {
         high_ = unit;
     } else {
-        AppendUtf8(out, IsLow(unit) ? kReplacement : char32_t{unit});
+        AppendUtf8(out, IsLowSurrogate(unit) ? kReplacement : char32_t{unit});
     }
 }
 

@@ -14,6 +14,23 @@ namespace utf {
 // What stands for half a character: a surrogate without its other half, an odd last byte.
 inline constexpr char32_t kReplacement = 0xFFFD;
 
+// UTF-16's surrogates: the two halves in which a character above U+FFFF travels.
+constexpr bool IsHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+constexpr char32_t FromSurrogates(char32_t high, char32_t low) {
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+constexpr char16_t HighSurrogateOf(char32_t c) {
+    return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+}
+constexpr char16_t LowSurrogateOf(char32_t c) {
+    return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
 // Appends the code point `c` (at most U+10FFFF) to `out` as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
 std::string ToUtf8(char32_t c);

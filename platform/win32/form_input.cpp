@@ -5,16 +5,11 @@
 #include "control_windows.h"
 #include "key_translation.h"
 
+#include "utf.h"
+
 namespace forms::win32 {
 
 namespace {
-
-bool IsHighSurrogate(wchar_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(wchar_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 MouseButton MouseButtonOf(UINT message) {
     switch (message) {
@@ -171,13 +166,13 @@ bool FormWindow::OnKeyDown(HWND control, WPARAM virtualKey) {
 // Key preview: the form sees each typed character first; it may replace it, and 0 swallows it.
 void FormWindow::OnChar(HWND control, WPARAM wParam, LPARAM lParam) {
     const auto unit = static_cast<wchar_t>(wParam);
-    if (IsHighSurrogate(unit)) {
+    if (utf::IsHighSurrogate(unit)) {
         highSurrogate_ = unit; // the character is whole with the next unit
         return;
     }
     char32_t typed = unit;
-    if (IsLowSurrogate(unit) && highSurrogate_ != 0) {
-        typed = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+    if (utf::IsLowSurrogate(unit) && highSurrogate_ != 0) {
+        typed = utf::FromSurrogates(highSurrogate_, unit);
     }
     highSurrogate_ = 0;
     char32_t key = typed;
@@ -186,9 +181,8 @@ void FormWindow::OnChar(HWND control, WPARAM wParam, LPARAM lParam) {
         return;
     }
     if (key >= 0x10000) {
-        const char32_t offset = key - 0x10000;
-        DefSubclassProc(control, WM_CHAR, 0xD800 + (offset >> 10), lParam);
-        DefSubclassProc(control, WM_CHAR, 0xDC00 + (offset & 0x3FF), lParam);
+        DefSubclassProc(control, WM_CHAR, utf::HighSurrogateOf(key), lParam);
+        DefSubclassProc(control, WM_CHAR, utf::LowSurrogateOf(key), lParam);
     } else {
         DefSubclassProc(control, WM_CHAR, key, lParam);
     }
