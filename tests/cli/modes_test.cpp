@@ -115,6 +115,19 @@ TEST(RunStream, ReadsClassifierLinesOfAnyLength) {
     }
 }
 
+// A buffer asked for with no room at all still takes the text, a byte at a time.
+TEST(Output, WritesEverythingWhateverItsCapacity) {
+    for (const std::size_t capacity : {0, 1, 5}) {
+        SCOPED_TRACE(capacity);
+        TempFile out;
+        cli::Output output(out.fd(), capacity);
+        output.Write("ab-12 c");
+        output.Write("\n");
+        ASSERT_TRUE(output.Flush());
+        EXPECT_EQ(out.Contents(), "ab-12 c\n");
+    }
+}
+
 TEST(RunStream, ReportsAnInputThatCannotBeRead) {
     TempFile out;
     cli::Output output(out.fd());
