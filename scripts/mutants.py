@@ -260,7 +260,9 @@ def sync_copy() -> None:
         if dst.is_file() and filecmp.cmp(src, dst, shallow=False):
             continue
         dst.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copy2(src, dst)
+        # A fresh time, never the source's: a file put back newer than the objects built from
+        # a mutant of it must be rebuilt, or the mutant lives on in the copy's builds.
+        shutil.copy(src, dst)
     for dst in COPY.rglob("*"):
         rel = dst.relative_to(COPY).as_posix()
         if rel.split("/")[0] in ("build", ".git") or not dst.is_file():
