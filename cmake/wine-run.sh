@@ -65,6 +65,11 @@ ready() {
         [ -f "$1/.pozmod-ready" ] && exit 0
         if ! WINEPREFIX=$1 "$2"; then
             echo "wine-run.sh: could not set up the Wine prefix $1" >&2
+            # A half-booted template is cleared, so that the next run boots it afresh.
+            if [ "$1" = "$template" ]; then
+                WINEPREFIX=$1 wineserver -k || true
+                rm -rf "${1:?}"/* "$1"/.[!.]*
+            fi
             exit 1
         fi
         touch "$1/.pozmod-ready"
