@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -142,9 +143,7 @@ protected:
         Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
     }
     ~Site() override {
-        for (const std::string& message : page_.TakeMessages()) {
-            ADD_FAILURE() << "the page reported " << message;
-        }
+        ExpectNoMessages();
         Browser().Call("Target.disposeBrowserContext", {{"browserContextId", context_}});
     }
 
@@ -153,6 +152,15 @@ protected:
     static DevToolsPipe& Browser() {
         static DevToolsPipe browser;
         return browser;
+    }
+
+    // Each message the page reported so far is a failure, but one that starts with `expected`.
+    void ExpectNoMessages(std::string_view expected = {}) {
+        for (const std::string& message : page_.TakeMessages()) {
+            if (expected.empty() || !message.starts_with(expected)) {
+                ADD_FAILURE() << "the page reported " << message;
+            }
+        }
     }
 
     void Key(const std::string& key, const std::string& text = "") {
@@ -258,6 +266,7 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
         EXPECT_TRUE(installability["installabilityErrors"].empty()) << installability.dump();
         Browser().Call("Target.closeTarget", {{"targetId", own.TargetId()}});
     }
+    ExpectNoMessages();
     server.Stop();
     page_.Open(server.Url(), kFocusInData + " && !!navigator.serviceWorker.controller");
     ComputesTheTypicalEntry();
@@ -269,6 +278,9 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     }
     Key("Enter", "\r");
     EXPECT_EQ(Value("epb"), "69000014231000101001");
+    // Offline, the browser's own look for a newer worker may fail, and it says so when it does:
+    // no fault of the page's.
+    ExpectNoMessages("browser error: An unknown error occurred when fetching the script.");
 }
 
 // Two copies of the site on one host, in folders of their own, each visited once; then a new
