@@ -38,7 +38,7 @@ COVERAGE = [
     ("cli/io_windows", "windows", ["tests/cli", "tests/windows"]),
     ("cli/", "release", ["tests/cli", "tests/cli_robustness"]),
     ("core/", "release", ["tests/core", "tests/cli", "tests/window"]),
-    ("utf/", "release", ["tests/cli"]),
+    ("utf/", "release", ["tests/utf", "tests/cli"]),
     ("ui/", "release", ["tests/ui", "tests/window", "tests/model"]),
     ("app/", "release", ["tests/ui", "tests/window"]),
 ]

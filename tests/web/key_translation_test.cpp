@@ -52,15 +52,4 @@ TEST(WebKeys, TranslateToTheFormsKeysAndCharacters) {
     }
 }
 
-TEST(WebKeys, WriteEachCharacterAsUtf8) {
-    const struct {
-        char32_t c;
-        const char* utf8;
-    } cases[] = {{U'A', "A"}, {U'\u010D', "\u010D"}, {U'\u20AC', "\u20AC"}, {U'\U0001F600', "\U0001F600"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(forms::web::ToUtf8(c.c), c.utf8);
-        EXPECT_EQ(forms::web::SingleCharacter(c.utf8), c.c);
-    }
-}
-
 } // namespace

@@ -1,0 +1,46 @@
+// A character of each UTF-8 length, written and read back; one above U+FFFF in UTF-16's halves.
+#include "utf.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Utf8, WritesAndReadsACharacterOfEachLength) {
+    const struct {
+        char32_t c;
+        const char* utf8;
+    } cases[] = {{U'A', "A"},
+                 {U'\u010D', "\xC4\x8D"},
+                 {U'\u07FF', "\xDF\xBF"},
+                 {U'\u20AC', "\xE2\x82\xAC"},
+                 {U'\U0001F600', "\xF0\x9F\x98\x80"},
+                 {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(utf::ToUtf8(c.c), c.utf8);
+        EXPECT_EQ(utf::SingleCharacter(c.utf8), c.c);
+    }
+}
+
+TEST(Utf8, ASingleCharacterIsExactlyOne) {
+    for (const char* text : {"", "ab", "\xC4",
+                             "\xC4\x8D"
+                             "a",
+                             "Shift"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(utf::SingleCharacter(text), std::nullopt);
+    }
+}
+
+TEST(Utf16, SplitsAndJoinsACharacterAboveTheFirstPlane) {
+    EXPECT_EQ(utf::HighSurrogateOf(U'\U0001F600'), u'\xD83D');
+    EXPECT_EQ(utf::LowSurrogateOf(U'\U0001F600'), u'\xDE00');
+    EXPECT_EQ(utf::FromSurrogates(0xD83D, 0xDE00), U'\U0001F600');
+    EXPECT_EQ(utf::FromSurrogates(0xDBFF, 0xDFFF), U'\U0010FFFF');
+    EXPECT_TRUE(utf::IsHighSurrogate(0xD800) && utf::IsHighSurrogate(0xDBFF));
+    EXPECT_FALSE(utf::IsHighSurrogate(0xD7FF) || utf::IsHighSurrogate(0xDC00));
+    EXPECT_TRUE(utf::IsLowSurrogate(0xDC00) && utf::IsLowSurrogate(0xDFFF));
+    EXPECT_FALSE(utf::IsLowSurrogate(0xDBFF) || utf::IsLowSurrogate(0xE000));
+}
+
+} // namespace
