@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Figures for the web page, printed, not tested: start-up against the floor page (alternating,
 in one headless Chromium, cache off), the site's gzipped size with its largest parts, and a
-mebibyte pasted into the data field followed by Enter, Enter.
+mebibyte pasted into the data field followed by Enter, Enter, against a page of two plain fields.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [ROUNDS]"""
 import gzip, http.server, json, os, socketserver, statistics, sys, threading, time
@@ -108,16 +108,15 @@ if wasm:
     for name, body in sorted(sections(wasm), key=lambda s: -len(s[1]))[:4]:
         print("    %-12s %7.1f KB %6.1f KB" % (name, len(body) / 1000, len(gzip.compress(body, 9)) / 1000))
 
-# A mebibyte pasted into the data field, then Enter, Enter.
+# A mebibyte pasted into the data field, then Enter, Enter; in the calculator and in a floor page of
+# two plain fields that does the same with a line of JavaScript, alternating: the browser's own
+# paste and layout of a mebibyte are most of the time, and differ between Chromium versions.
 browser.call("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 page("Network.setBypassServiceWorker", {"bypass": False})
 browser.call("Target.activateTarget", {"targetId": target})
-page("Page.navigate", {"url": base + "index.html"})
-while not evaluate("document.activeElement && document.activeElement.id === 'epod' && document.hasFocus()"):
-    time.sleep(0.01)
 entry = "Poziv 2024-ab/c " * 65536
 cleaned = "POZIV2024ABC" * 65536
-evaluate("navigator.clipboard.writeText(%s)" % json.dumps(entry))
+enter = {"type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
 
 
 def key(down):
@@ -125,23 +124,44 @@ def key(down):
     page("Input.dispatchKeyEvent", {"type": "keyUp", "key": down["key"], "modifiers": down.get("modifiers", 0)})
 
 
-enter = {"type": "keyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
-steps = []
-start = time.perf_counter()
-key({"type": "rawKeyDown", "key": "v", "code": "KeyV", "windowsVirtualKeyCode": 86, "modifiers": 2})
-steps.append(time.perf_counter())
-key(enter)
-steps.append(time.perf_counter())
-key(enter)
-steps.append(time.perf_counter())
-# The page answers: a frame is drawn after the compute.
-evaluate("new Promise((r) => requestAnimationFrame(() => r(1)))")
-answered = time.perf_counter()
-pasted = evaluate("[document.getElementById('epod').value.length, document.getElementById('epb').value]")
+def paste(url):
+    """Milliseconds of the paste, each Enter, and until the answer's frame; and the answer."""
+    page("Page.navigate", {"url": url})
+    while not evaluate("document.activeElement && document.activeElement.id === 'epod' && document.hasFocus()"):
+        time.sleep(0.01)
+    evaluate("navigator.clipboard.writeText(%s)" % json.dumps(entry))
+    steps = [time.perf_counter()]
+    key({"type": "rawKeyDown", "key": "v", "code": "KeyV", "windowsVirtualKeyCode": 86, "modifiers": 2})
+    steps.append(time.perf_counter())
+    key(enter)
+    steps.append(time.perf_counter())
+    key(enter)
+    steps.append(time.perf_counter())
+    # The page answers: a frame is drawn after the compute.
+    evaluate("new Promise((r) => requestAnimationFrame(() => r(1)))")
+    steps.append(time.perf_counter())
+    answer = evaluate("[document.getElementById('epod').value.length, document.getElementById('epb').value]")
+    return [(b - a) * 1000 for a, b in zip(steps, steps[1:])], answer
+
+
+pastes = {"site": [], "floor": []}
+for _ in range(3):
+    for name, url in (("site", "index.html"), ("floor", "paste-floor.html")):
+        figures, answer = paste(base + url)
+        pastes[name].append(figures)
+        if name == "site":
+            pasted = answer
+median = lambda rows, i: statistics.median(row[i] for row in rows)
+print("\nA mebibyte pasted into the data field, then Enter, Enter (%d characters, median of 3, alternating):" % len(entry))
+for name in ("site", "floor"):
+    rows = pastes[name]
+    print("  %-10s paste %5.0f ms, Enter %4.0f ms, Enter (compute) %4.0f ms, answered after %5.0f ms" % (
+        "calculator" if name == "site" else "floor", median(rows, 0), median(rows, 1), median(rows, 2),
+        statistics.median(sum(row) for row in rows)))
+whole_time = lambda name: statistics.median(sum(row) for row in pastes[name])
+print("  calculator / floor: %.2fx; calculator answering %.0f ms after the paste began (target < 1000 ms)" % (
+    whole_time("site") / whole_time("floor"), whole_time("site")))
 whole = pasted[0] == len(cleaned) and pasted[1] == "22" + cleaned
-print("\nA mebibyte pasted into the data field, then Enter, Enter (%d characters):" % len(entry))
-print("  paste %.0f ms, Enter %.0f ms, Enter (compute) %.0f ms, answering %.0f ms after the paste began (target < 1000 ms)" % (
-    (steps[0] - start) * 1000, (steps[1] - steps[0]) * 1000, (steps[2] - steps[1]) * 1000, (answered - start) * 1000))
 print("  nothing cut: %s" % ("yes, the whole entry cleaned and computed" if whole else "NO: %d characters, result %s..." % (pasted[0], pasted[1][:20])))
 browser.close()
 server.shutdown()

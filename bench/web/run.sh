@@ -10,5 +10,5 @@ NODE_PATH=/usr/share/nodejs cmake --build build/web/wasm --target bench_web_floo
 work=build/web/bench-site
 rm -rf "$work"
 cp -r build/web/site "$work"
-cp build/web/wasm/bench-floor/floor.{js,wasm,html} "$work"
+cp build/web/wasm/bench-floor/floor.{js,wasm,html} bench/web/paste-floor.html "$work"
 python3 bench/web/measure.py "$work" "${1:-20}"
