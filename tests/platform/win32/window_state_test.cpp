@@ -2,6 +2,7 @@
 // its controls (the wheel included), and the layout at another density.
 #include "window_fixture.h"
 
+#include <algorithm>
 #include <vector>
 
 TEST_F(CalculatorWindow, StartedMaximisedTheWindowOpensMaximisedWithoutAMaximiseButton) {
@@ -71,6 +72,44 @@ TEST_F(CalculatorWindow, ASmallWindowScrollsAFocusedControlIntoView) {
     const RECT efun = ClientRectOf("efun");
     EXPECT_EQ(efun.left, 416);
     EXPECT_EQ(efun.top, 152);
+}
+
+// The bars appear exactly when the controls do not fit: a window whose client area is just as
+// large as the controls' area has none, a pixel less in one direction brings that bar, and a
+// bar takes room from the other direction.
+TEST_F(CalculatorWindow, ScrollBarsAppearExactlyWhenTheControlsDoNotFit) {
+    Show();
+    RECT area{0, 0, 0, 0}; // the controls' area, from the controls as they stand
+    for (HWND child = GetWindow(Window(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect;
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&rect), 2);
+        area.right = std::max(area.right, rect.right);
+        area.bottom = std::max(area.bottom, rect.bottom);
+    }
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    ASSERT_EQ(bar, GetSystemMetrics(SM_CYHSCROLL)); // the cases below assume square corners
+    const struct {
+        int wider, taller;
+        bool horizontal, vertical;
+    } cases[] = {
+        {0, 0, false, false},   {40, 40, false, false}, {0, -1, true, true},       {-1, 0, true, true},
+        {bar, -1, false, true}, {-1, bar, true, false}, {bar - 1, -1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "client area " << c.wider << ", " << c.taller << " px beyond the controls");
+        RECT frame{0, 0, area.right + c.wider, area.bottom + c.taller};
+        AdjustWindowRectEx(&frame, GetWindowLongPtrW(Window(), GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL), FALSE,
+                           GetWindowLongPtrW(Window(), GWL_EXSTYLE));
+        SetWindowPos(Window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        driver->Pump();
+        const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
+        EXPECT_EQ((style & WS_HSCROLL) != 0, c.horizontal);
+        EXPECT_EQ((style & WS_VSCROLL) != 0, c.vertical);
+    }
 }
 
 namespace {
