@@ -44,8 +44,11 @@ COVERAGE = [
 ]
 
 BUILD_SECONDS = 900  # one incremental build of a mutant
-TEST_SECONDS = 900  # all the test folders of one mutant together
-ONE_TEST_SECONDS = 300  # one test, so that a mutant that loops forever is killed by the clock
+BASELINE_TEST_SECONDS = 900  # all the test folders of the unchanged tree together
+# A mutant's tests get a few times what the unchanged tree's took, and at least a minute: a
+# mutant that loops for ever is killed by the clock without waiting minutes for it.
+TEST_TIME_FACTOR = 3
+LEAST_TEST_SECONDS = 60
 
 
 @dataclasses.dataclass
@@ -290,9 +293,10 @@ def build(preset: str, log: Path, seconds: int = BUILD_SECONDS) -> str:
     return run(["cmake", "--build", "--preset", preset], seconds, log)
 
 
-def test(preset: str, folders: list[str], log: Path) -> str:
-    """'passed', 'failed' (a test failed or ran out of time) or 'missing' (no such tests)."""
-    deadline = time.monotonic() + TEST_SECONDS
+def test(preset: str, folders: list[str], log: Path, seconds: int) -> str:
+    """'passed', 'failed' (a test failed or ran out of time) or 'missing' (no such tests). Each
+    test, and all of them together, within the seconds given."""
+    deadline = time.monotonic() + seconds
     ran = False
     for folder in folders:
         directory = COPY / "build" / preset / folder
@@ -301,7 +305,7 @@ def test(preset: str, folders: list[str], log: Path) -> str:
         left = int(deadline - time.monotonic())
         if left <= 0:
             return "failed"
-        command = ["ctest", "--test-dir", str(directory), "--stop-on-failure", "--timeout", str(ONE_TEST_SECONDS)]
+        command = ["ctest", "--test-dir", str(directory), "--stop-on-failure", "--timeout", str(seconds)]
         # Side by side as the test presets run them; the Windows window tests each on a desktop
         # of their own.
         command += ["-j", "4"]
@@ -358,7 +362,7 @@ def main() -> int:
     sync_copy()
 
     # Each preset and test set must be green before its mutants mean anything.
-    ready: dict[tuple[str, tuple[str, ...]], str] = {}
+    ready: dict[tuple[str, tuple[str, ...]], int] = {}  # the seconds a mutant's tests get
     counts = {"killed": 0, "survived": 0, "did not build": 0}
     survivors = []
     for n, m in enumerate(mutants, start=1):
@@ -371,12 +375,13 @@ def main() -> int:
             if build(preset, log, seconds=3 * 3600) != "ok":
                 print(f"The unchanged tree does not build in the {preset} preset: see {log}", file=sys.stderr)
                 return 2
-            result = test(preset, folders, log)
+            tested = time.monotonic()
+            result = test(preset, folders, log, BASELINE_TEST_SECONDS)
             if result != "passed":
                 print(f"The tests of the unchanged tree {result} in the {preset} preset: see {log}*", file=sys.stderr)
                 return 2
-            ready[key] = result
-            print(f"   green in {time.monotonic() - started:.0f} s", flush=True)
+            ready[key] = max(LEAST_TEST_SECONDS, int(TEST_TIME_FACTOR * (time.monotonic() - tested)))
+            print(f"   green in {time.monotonic() - started:.0f} s; a mutant's tests get {ready[key]} s", flush=True)
 
         target = COPY / m.path
         original = target.read_bytes()
@@ -390,7 +395,7 @@ def main() -> int:
             if build(preset, log) != "ok":
                 outcome = "did not build"
             else:
-                outcome = "killed" if test(preset, folders, log) == "failed" else "survived"
+                outcome = "killed" if test(preset, folders, log, ready[key]) == "failed" else "survived"
         finally:
             target.write_bytes(original)
         counts[outcome] += 1
