@@ -92,6 +92,8 @@ private slots:
     void theTaskBarShowsTheTitleMadeFromTheProgramFile();
     void keepsNothingBetweenTwoRuns();
     void aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView();
+    void scrollBarsAppearExactlyWhenTheControlsDoNotFit_data();
+    void scrollBarsAppearExactlyWhenTheControlsDoNotFit();
 };
 
 void WindowLookTest::hasItsCaptionOuterSizeAndNoMaximiseButton() {
@@ -457,6 +459,46 @@ void WindowLookTest::aWindowSmallerThanItsControlsScrollsTheFocusedOneIntoView()
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
     QCOMPARE(w.Widget("efun")->mapTo(w.Window(), QPoint(0, 0)), QPoint(416, 152));
+}
+
+// The bars appear exactly when the controls do not fit: a window just as large as the controls'
+// area has none, a pixel less in one direction brings that bar, and a bar takes room from the
+// other direction. (Sizes beyond the controls' area; a bar's thickness is "bar".)
+void WindowLookTest::scrollBarsAppearExactlyWhenTheControlsDoNotFit_data() {
+    QTest::addColumn<int>("wider");
+    QTest::addColumn<int>("wideBars"); // how many bar widths more
+    QTest::addColumn<int>("taller");
+    QTest::addColumn<int>("tallBars");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("just as large") << 0 << 0 << 0 << 0 << false << false;
+    QTest::newRow("larger") << 40 << 0 << 40 << 0 << false << false;
+    QTest::newRow("a pixel too short") << 0 << 0 << -1 << 0 << true << true;
+    QTest::newRow("a pixel too narrow") << -1 << 0 << 0 << 0 << true << true;
+    QTest::newRow("too short, room for the bar") << 0 << 1 << -1 << 0 << false << true;
+    QTest::newRow("too narrow, room for the bar") << -1 << 0 << 0 << 1 << true << false;
+    QTest::newRow("too short, a pixel short of room for its bar") << -1 << 1 << -1 << 0 << true << true;
+}
+
+void WindowLookTest::scrollBarsAppearExactlyWhenTheControlsDoNotFit() {
+    QFETCH(int, wider);
+    QFETCH(int, wideBars);
+    QFETCH(int, taller);
+    QFETCH(int, tallBars);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    WindowFixture w;
+    auto* area = w.Window()->findChild<QScrollArea*>();
+    QVERIFY(area != nullptr);
+    const QRect controls = area->widget()->childrenRect();
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const QSize wanted(controls.right() + 1 + wider + wideBars * bar,
+                       controls.bottom() + 1 + taller + tallBars * bar);
+    w.Window()->resize(wanted);
+    QTRY_COMPARE(area->size(), wanted);
+    QCoreApplication::processEvents();
+    QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
+    QCOMPARE(area->verticalScrollBar()->isVisible(), vertical);
 }
 
 int main(int argc, char** argv) {
