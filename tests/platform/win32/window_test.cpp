@@ -202,6 +202,17 @@ TEST_F(CalculatorWindow, ControlsUseAnOutlineFontAtTheDescribedCharacterHeights)
     ExpectCaptionsAndLinesFit(96);
 }
 
+// The model's field is 25 pixels wide: its "97" shows whole only with margins narrower than
+// the font would ask for, two pixels a side at 96 dpi, in every edit alike.
+TEST_F(CalculatorWindow, EditsHaveNarrowMarginsSoTheModelShowsWhole) {
+    for (const char* name : {"epod", "Edit1", "epb", "ebk"}) {
+        SCOPED_TRACE(name);
+        const auto margins = static_cast<DWORD>(SendMessageW(driver->Window(name), EM_GETMARGINS, 0, 0));
+        EXPECT_EQ(LOWORD(margins), 2);
+        EXPECT_EQ(HIWORD(margins), 2);
+    }
+}
+
 TEST_F(CalculatorWindow, TheWindowHasASizeableFrameWithoutAMaximiseButtonAndTheButtonFaceColour) {
     RECT outer;
     GetWindowRect(Window(), &outer);
