@@ -33,10 +33,22 @@ TEST(Utf8, ASingleCharacterIsExactlyOne) {
 }
 
 TEST(Utf16, SplitsAndJoinsACharacterAboveTheFirstPlane) {
-    EXPECT_EQ(utf::HighSurrogateOf(U'\U0001F600'), u'\xD83D');
-    EXPECT_EQ(utf::LowSurrogateOf(U'\U0001F600'), u'\xDE00');
-    EXPECT_EQ(utf::FromSurrogates(0xD83D, 0xDE00), U'\U0001F600');
-    EXPECT_EQ(utf::FromSurrogates(0xDBFF, 0xDFFF), U'\U0010FFFF');
+    // The first and last characters of the range, one at a block of 1024, and one in between.
+    const struct {
+        char32_t c;
+        char16_t high, low;
+    } rows[] = {
+        {U'\U00010000', u'\xD800', u'\xDC00'},
+        {U'\U00010400', u'\xD801', u'\xDC00'},
+        {U'\U0001F600', u'\xD83D', u'\xDE00'},
+        {U'\U0010FFFF', u'\xDBFF', u'\xDFFF'},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<unsigned long>(row.c));
+        EXPECT_EQ(utf::HighSurrogateOf(row.c), row.high);
+        EXPECT_EQ(utf::LowSurrogateOf(row.c), row.low);
+        EXPECT_EQ(utf::FromSurrogates(row.high, row.low), row.c);
+    }
     EXPECT_TRUE(utf::IsHighSurrogate(0xD800) && utf::IsHighSurrogate(0xDBFF));
     EXPECT_FALSE(utf::IsHighSurrogate(0xD7FF) || utf::IsHighSurrogate(0xDC00));
     EXPECT_TRUE(utf::IsLowSurrogate(0xDC00) && utf::IsLowSurrogate(0xDFFF));

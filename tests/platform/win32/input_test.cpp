@@ -118,6 +118,35 @@ TEST_F(CalculatorInput, CharactersBeyondAsciiAndEscapeReachTheFieldAsTyped) {
     EXPECT_EQ(driver->Focused(), "epod");
 }
 
+// A character above the first plane comes as two WM_CHAR units; a half without its other half
+// is typed as it came, and never joined with a neighbour into a character no one typed.
+TEST_F(CalculatorInput, HalvesOfACharacterJoinOnlyWhenTheyArePaired) {
+    const struct {
+        const char* what;
+        std::wstring units;
+        std::wstring typed;
+    } rows[] = {
+        {"a pair", L"\xD834\xDD1E", L"\xD834\xDD1E"},
+        {"a first half, then a plain character",
+         L"\xD834"
+         L"a",
+         L"a"},
+        {"a second half alone", L"\xDD1E", L"\xDD1E"},
+        {"a plain character, then a second half", L"a\xDD1E", L"a\xDD1E"},
+    };
+    HWND field = driver->Window("epod");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetWindowTextW(field, L"");
+        for (const wchar_t unit : row.units) {
+            SendMessageW(field, WM_CHAR, unit, 1);
+        }
+        wchar_t text[16] = {};
+        GetWindowTextW(field, text, 16);
+        EXPECT_EQ(std::wstring(text), row.typed);
+    }
+}
+
 TEST_F(CalculatorInput, AnotherWindowTakingTheActivationRunsNoExitAndTheFocusComesBack) {
     ChooseClassifiers();
     driver->Type("12");
