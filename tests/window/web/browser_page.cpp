@@ -76,7 +76,7 @@ void BrowserPage::Mouse(const std::string& type, double x, double y, const std::
 }
 
 std::vector<std::string> BrowserPage::TakeMessages() {
-    for (const nlohmann::json& event : browser_.TakeEvents()) {
+    for (const nlohmann::json& event : browser_.TakeEvents(session_)) {
         const std::string method = event.value("method", "");
         const nlohmann::json& params = event["params"];
         if (method == "Runtime.consoleAPICalled") {

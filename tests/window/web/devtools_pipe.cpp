@@ -166,9 +166,13 @@ nlohmann::json DevToolsPipe::Read() {
     }
 }
 
-std::vector<nlohmann::json> DevToolsPipe::TakeEvents() {
+std::vector<nlohmann::json> DevToolsPipe::TakeEvents(const std::string& sessionId) {
     std::vector<nlohmann::json> events;
-    events.swap(events_);
+    std::vector<nlohmann::json> others;
+    for (nlohmann::json& event : events_) {
+        (event.value("sessionId", "") == sessionId ? events : others).push_back(std::move(event));
+    }
+    events_.swap(others);
     return events;
 }
 

@@ -23,8 +23,10 @@ public:
     // an error answer throws std::runtime_error with the browser's message.
     nlohmann::json Call(const std::string& method, const nlohmann::json& params = nlohmann::json::object(),
                         const std::string& sessionId = {});
-    // The events that arrived since the last call, oldest first; they are handed out once.
-    std::vector<nlohmann::json> TakeEvents();
+    // The events of one session (one page) that arrived since the last call, oldest first; they
+    // are handed out once. Another page's events wait for that page: a page closed a moment ago
+    // may still report something, and it is not the next page's.
+    std::vector<nlohmann::json> TakeEvents(const std::string& sessionId);
 
 private:
     nlohmann::json Read();
