@@ -152,13 +152,13 @@ for _ in range(3):
         if name == "site":
             pasted = answer
 median = lambda rows, i: statistics.median(row[i] for row in rows)
+whole_time = lambda name: statistics.median(sum(row) for row in pastes[name])
 print("\nA mebibyte pasted into the data field, then Enter, Enter (%d characters, median of 3, alternating):" % len(entry))
 for name in ("site", "floor"):
     rows = pastes[name]
     print("  %-10s paste %5.0f ms, Enter %4.0f ms, Enter (compute) %4.0f ms, answered after %5.0f ms" % (
         "calculator" if name == "site" else "floor", median(rows, 0), median(rows, 1), median(rows, 2),
-        statistics.median(sum(row) for row in rows)))
-whole_time = lambda name: statistics.median(sum(row) for row in pastes[name])
+        whole_time(name)))
 print("  calculator / floor: %.2fx; calculator answering %.0f ms after the paste began (target < 1000 ms)" % (
     whole_time("site") / whole_time("floor"), whole_time("site")))
 whole = pasted[0] == len(cleaned) and pasted[1] == "22" + cleaned
