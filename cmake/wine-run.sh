@@ -37,12 +37,20 @@ unset DISPLAY WAYLAND_DISPLAY
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
+# Ends the prefix's server once its programs are done: left alone, it and the prefix's own
+# services linger seconds after the last program, while every test waits for the prefix. Killed,
+# it ends those services at once, writes the registry to disk and exits.
+stop_server() {
+    wineserver -k || true
+    wineserver -w
+}
+
 # The template: booted, with the null graphics driver. No program ever runs in it, so that a
 # copy never catches it half-written.
 boot_template() {
     "$wine" wineboot --init >/dev/null 2>&1 || true
     "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 || return 1
-    wineserver -w
+    stop_server
 }
 
 set_up_prefix() {
@@ -52,7 +60,7 @@ set_up_prefix() {
     if [ -n "${POZMOD_WINE_DPI:-}" ]; then
         "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$POZMOD_WINE_DPI" \
             /f >/dev/null 2>&1 || return 1
-        wineserver -w
+        stop_server
     fi
 }
 
