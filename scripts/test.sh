@@ -17,8 +17,25 @@ step scripts/setup-deps.sh test
 # every test of the optimised build as it ships, the web site's in headless Chromium among them,
 # so that the output closes with that run's summary and the time each step took. Each build is
 # made once; the tests of each run side by side (the presets say how many at once).
+#
+# The fuzzers leave a core idle for their last half-minute (four runs of 60 s and one of 30 s on
+# two cores), so the sanitizer build starts beside them at the scheduler's idle priority: it gets
+# only the time no fuzzer wants, and each fuzzer keeps a core of its own for its whole time. Its
+# own process group, so that it ends with this script; its log is build/asan-beside-fuzzers.log.
+mkdir -p build
+set -m
+chrt --idle 0 bash -c 'cmake --preset asan && cmake --build --preset asan' \
+    </dev/null >build/asan-beside-fuzzers.log 2>&1 &
+beside=$!
+set +m
+trap 'kill -- -"$beside" 2>/dev/null || true' EXIT
+# The rest of the sanitizer build, then its tests; a failed build shows itself again here, in full.
+asan_workflow() {
+    wait "$beside" || true
+    cmake --workflow --preset asan
+}
 step bash fuzz/run.sh 60
-step cmake --workflow --preset asan
+step asan_workflow
 step cmake --workflow --preset windows
 step cmake --workflow --preset ci
 echo "== Time of each step"
