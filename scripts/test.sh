@@ -20,8 +20,9 @@ step scripts/setup-deps.sh test
 #
 # The fuzzers leave a core idle for their last half-minute (four runs of 60 s and one of 30 s on
 # two cores), so the sanitizer build starts beside them at the scheduler's idle priority: it gets
-# only the time no fuzzer wants, and each fuzzer keeps a core of its own for its whole time. Its
-# own process group, so that it ends with this script; its log is build/asan-beside-fuzzers.log.
+# only the time no fuzzer wants, and each fuzzer keeps a core of its own for its whole time. It
+# runs in a process group of its own, which a failing step ends with the script; its output is
+# in build/asan-beside-fuzzers.log.
 mkdir -p build
 set -m
 chrt --idle 0 bash -c 'cmake --preset asan && cmake --build --preset asan' \
@@ -32,6 +33,7 @@ trap 'kill -- -"$beside" 2>/dev/null || true' EXIT
 # The rest of the sanitizer build, then its tests; a failed build shows itself again here, in full.
 asan_workflow() {
     wait "$beside" || true
+    trap - EXIT
     cmake --workflow --preset asan
 }
 step bash fuzz/run.sh 60
