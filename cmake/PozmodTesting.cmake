@@ -17,10 +17,6 @@ else()
 endif()
 include(GoogleTest)
 
-# A long test says so with the COST property, about its seconds on a busy two-core machine: with
-# no times of an earlier run, as in a fresh clone, ctest starts the dearest first, so that the
-# run does not end on one long test running alone.
-
 function(pozmod_add_gtest target)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target})
