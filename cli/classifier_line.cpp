@@ -3,30 +3,108 @@
 #include "char_class.h"
 #include "classifiers.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 namespace cli {
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && subr::chars::IsBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && subr::chars::IsBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string Shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", byte);
+    return std::string("character ") + hex;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        fields.push_back(text.substr(0, at));
+        if (at == text.npos) {
+            return fields;
+        }
+        text.remove_prefix(at + 1);
+    }
+}
+
+} // namespace
+
+std::string ClassifierCodeFault(std::size_t field, std::string_view code) {
+    code = Trimmed(code);
+    const std::string name(kClassifierNames[field]);
+    const auto bad = std::find_if(code.begin(), code.end(), [](char c) { return !subr::chars::IsDigit(c); });
+    if (bad != code.end()) {
+        return name + ": " + Shown(*bad) + " is not a digit";
+    }
+    const auto width = static_cast<std::size_t>(subr::kClassifierFields[field].width);
+    if (code.size() > width) {
+        return name + ": " + std::to_string(code.size()) + " digits, at most " + std::to_string(width);
+    }
+    return {};
+}
 
 void ClassifierLine::Feed(std::string_view piece) {
     for (const char c : piece) {
+        blank_ = blank_ && subr::chars::IsBlank(c);
+        if (overlong_) {
+            continue;
+        }
         if (c == ';' || c == '\t') {
-            ++separators_;
-        } else if (subr::chars::IsDigit(c) && separators_ < digits_.size()) {
-            const subr::ClassifierField& field = subr::kClassifierFields[separators_];
-            std::string& kept = digits_[separators_];
-            const auto width = static_cast<std::size_t>(field.width);
-            if (field.fill == subr::ClassifierField::Fill::Left) {
-                if (kept.size() == width) {
-                    kept.erase(0, 1);
-                }
-                kept.push_back(c);
-            } else if (kept.size() < width) {
-                kept.push_back(c);
+            text_.push_back(';');
+            pendingBlank_ = false;
+        } else if (subr::chars::IsBlank(c)) {
+            pendingBlank_ = !text_.empty() && text_.back() != ';';
+        } else {
+            if (pendingBlank_) {
+                text_.push_back(' ');
+                pendingBlank_ = false;
             }
+            text_.push_back(c);
+        }
+        if (text_.size() > kCap) {
+            overlong_ = true;
+            text_.clear();
         }
     }
 }
 
+std::string ClassifierLine::Fault() const {
+    if (overlong_) {
+        return "too long for five classifier codes";
+    }
+    const bool separated = text_.find(';') != text_.npos;
+    const std::vector<std::string_view> codes = Split(text_, separated ? ';' : ' ');
+    if (codes.size() != subr::kClassifierFields.size()) {
+        return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
+               std::to_string(codes.size());
+    }
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (std::string fault = ClassifierCodeFault(i, codes[i]); !fault.empty()) {
+            return fault;
+        }
+    }
+    return {};
+}
+
 std::string ClassifierLine::Reference() const {
-    return subr::ClassifierReference({digits_[0], digits_[1], digits_[2], digits_[3], digits_[4]});
+    const bool separated = text_.find(';') != text_.npos;
+    const std::vector<std::string_view> codes = Split(text_, separated ? ';' : ' ');
+    return subr::ClassifierReference({codes[0], codes[1], codes[2], codes[3], codes[4]});
 }
 
 } // namespace cli

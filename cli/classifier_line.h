@@ -1,5 +1,7 @@
-// One input line of the classifier mode: five codes separated by ';' or a tab, read in pieces
-// of any size with constant memory.
+// One input line of the classifier mode: five codes separated by ';' or a tab, or by blanks
+// when the line holds neither, read in pieces of any size with constant memory. A code is
+// checked, not guessed: a character that is not a digit, or more digits than its field holds,
+// makes no reference, since in a billing run a guessed code is a payment to the wrong account.
 #pragma once
 
 #include <array>
@@ -9,22 +11,37 @@
 
 namespace cli {
 
+// The fields' names as the window labels them, in joining order.
+inline constexpr std::array<std::string_view, 5> kClassifierNames = {"Ind.kor.", "Ek.konto", "P.ek.kl",
+                                                                     "Izv.fin", "Fun.kl."};
+
+// What is wrong with `code` as the code of field `field` (0 to 4), as "Ek.konto: 7 digits, at
+// most 6"; empty when it is sound. Blanks around the code are fine, and so is a short or empty
+// code (it is filled with zeros).
+std::string ClassifierCodeFault(std::size_t field, std::string_view code);
+
 class ClassifierLine {
 public:
     void Feed(std::string_view piece);
 
-    // Fields seen so far: separators + 1.
-    std::size_t Fields() const noexcept { return separators_ + 1; }
+    // Nothing but blanks came (a tab is one too: a line of blanks is empty in every mode).
+    bool Blank() const noexcept { return blank_; }
 
-    // The 20-digit reference of the five fields; meaningful only when Fields() is 5.
+    // What is wrong with the line: the number of codes, or the first faulty code; empty when
+    // the line is five sound codes.
+    std::string Fault() const;
+
+    // The 20-digit reference of the five codes; meaningful only when Fault() is empty.
     std::string Reference() const;
 
 private:
-    std::size_t separators_ = 0;
-    // Per field only the digits that its normalisation can keep: the first `width` of a field
-    // filled on the right, the last `width` of one filled on the left. Normalising them gives
-    // the same code as normalising the whole field.
-    std::array<std::string, 5> digits_;
+    // The line with every run of blanks made one ' ', none at its start or beside a ';', and a
+    // tab made ';'. Five sound codes need far less than the cap; a longer line is faulty anyway.
+    static constexpr std::size_t kCap = 256;
+    std::string text_;
+    bool overlong_ = false;
+    bool blank_ = true;
+    bool pendingBlank_ = false; // blanks came after the last character kept
 };
 
 } // namespace cli

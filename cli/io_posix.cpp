@@ -50,4 +50,9 @@ void CloseFile(int fd) {
     ::close(fd);
 }
 
+bool IsDirectory(std::string_view path) {
+    struct stat info {};
+    return !path.empty() && ::stat(std::string(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace cli

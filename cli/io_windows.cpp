@@ -129,4 +129,10 @@ Utf8Arguments::Utf8Arguments(int argc, wchar_t** argv) {
     pointers_.push_back(nullptr);
 }
 
+bool IsDirectory(std::string_view path) {
+    const std::wstring wide = WidePath(path);
+    const DWORD attributes = wide.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 } // namespace cli

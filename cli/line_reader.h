@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     template <class Sink> bool Run(Sink& sink);
 
     int error() const noexcept { return error_; }
+    // What the input looks like when error() is kNotText.
+    const std::string& refusal() const noexcept { return input_.refusal(); }
 
 private:
     TextInput input_;

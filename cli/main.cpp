@@ -1,7 +1,8 @@
 // pozmod-cli: the reference-number routines on the command line, for billing runs and scripts.
 // options.* reads the command line, modes.* runs a mode over operands or standard input with
-// the core's routines, line_reader.h and output.* do the buffered I/O, and system_io.h with its one
-// implementation per platform is all that touches the operating system.
+// the core's routines, csv.* runs one over a column of CSV rows, line_reader.h and output.* do the buffered
+// I/O, and system_io.h with its one implementation per platform is all that touches the operating system.
+#include "csv.h"
 #include "help.h"
 #include "modes.h"
 #include "options.h"
@@ -46,28 +47,46 @@ int RunCommandLine(int argc, const char* const* argv) {
         out.Write(options.help ? cli::HelpText() : cli::VersionText());
         return Finish(out, 0);
     }
+    // "-" is standard input, as in most tools; a file of that name is read as ./-
+    const bool fromFile = options.input && *options.input != "-";
+    std::string name = "standard input";
+    if (fromFile) {
+        name.assign(1, '\'').append(*options.input).push_back('\'');
+    }
     int in = cli::kStandardInput;
-    if (options.input) {
+    if (fromFile) {
+        if (cli::IsDirectory(*options.input)) {
+            std::fprintf(stderr, "pozmod-cli: cannot read %s: it is a folder, not a file\n", name.c_str());
+            return kIoError;
+        }
         in = cli::OpenForReading(*options.input);
         if (in < 0) {
-            std::fprintf(stderr, "pozmod-cli: cannot open '%s': %s\n", std::string(*options.input).c_str(),
-                         std::strerror(errno));
+            std::fprintf(stderr, "pozmod-cli: cannot open %s: %s\n", name.c_str(), std::strerror(errno));
             return kIoError;
         }
     }
-    const cli::RunResult result = options.operands.empty()
-                                      ? cli::RunStream(options.mode, in, out)
-                                      : cli::RunOperands(options.mode, options.operands, out);
-    if (options.input) {
+    cli::RunResult result;
+    if (options.csv) {
+        result = cli::RunCsv({options.mode, options.column, options.delimiter}, cli::ReadingFrom(in), out);
+    } else if (options.operands.empty()) {
+        result = cli::RunStream(options.mode, in, out);
+    } else {
+        result = cli::RunOperands(options.mode, options.operands, options.firstAfterDashes, out);
+    }
+    if (fromFile) {
         cli::CloseFile(in);
     }
-    int status = result.invalid ? kInvalid : 0;
-    if (result.readError != 0 || result.outOfMemoryAtLine != 0) {
+    int status = result.usage ? kUsage : result.invalid ? kInvalid : 0;
+    if (result.readError != 0 || result.outOfMemoryAtLine != 0 || !result.notText.empty()) {
         out.Flush(); // the answers before the message, as they came
         status = kIoError;
     }
     if (result.readError != 0) {
-        std::fprintf(stderr, "pozmod-cli: read error: %s\n", std::strerror(result.readError));
+        std::fprintf(stderr, "pozmod-cli: read error: %s%s%s\n", fromFile ? name.c_str() : "",
+                     fromFile ? ": " : "", std::strerror(result.readError));
+    }
+    if (!result.notText.empty()) {
+        std::fprintf(stderr, "pozmod-cli: %s: %s\n", name.c_str(), result.notText.c_str());
     }
     if (result.outOfMemoryAtLine != 0) {
         std::fprintf(stderr,

@@ -138,13 +138,13 @@ public:
 
     void Line(std::string_view line) {
         line_.Feed(line);
-        if (line_.Fields() == subr::kClassifierFields.size()) {
-            out_.Write(line_.Reference());
-        } else {
-            Say(out_, "line " + std::to_string(answered_ + 1) +
-                          ": expected 5 classifier codes separated by ';' or a tab, found " +
-                          std::to_string(line_.Fields()));
-            invalid_ = true;
+        if (!line_.Blank()) {
+            if (const std::string fault = line_.Fault(); fault.empty()) {
+                out_.Write(line_.Reference());
+            } else {
+                Say(out_, "line " + std::to_string(answered_ + 1) + ": " + fault);
+                invalid_ = true;
+            }
         }
         out_.Write("\n");
         ++answered_;
@@ -174,15 +174,23 @@ public:
     }
 
     void Line(std::string_view line) {
-        checker_.Feed(line);
-        const subr::CheckResult result = checker_.Result();
+        Piece(line);
+        if (blank_) {
+            out_.Write("\n"); // as the other modes: the compute step leaves such a line empty
+        } else {
+            const subr::CheckResult result = checker_.Result();
+            invalid_ = invalid_ || !result.valid();
+            WriteCheckLine(out_, result);
+        }
         checker_ = {};
-        invalid_ = invalid_ || !result.valid();
-        WriteCheckLine(out_, result);
+        blank_ = true;
         ++answered_;
     }
 
-    void Piece(std::string_view piece) { checker_.Feed(piece); }
+    void Piece(std::string_view piece) {
+        blank_ = blank_ && IsBlankOnly(piece);
+        checker_.Feed(piece);
+    }
     void Flush() { out_.Flush(); }
     bool Stopped() const { return out_.failed(); }
     bool invalid() const { return invalid_; }
@@ -191,6 +199,7 @@ public:
 private:
     Output& out_;
     subr::ReferenceChecker checker_;
+    bool blank_ = true; // the line so far is blanks only
     std::size_t answered_ = 0;
     bool invalid_ = false;
 };
@@ -201,7 +210,11 @@ template <class Sink> RunResult Stream(const ReadFunction& source, Output& out, 
     LineReader reader(source, bufferSize); // out of memory here is no line's fault: main reports it
     try {
         if (!reader.Run(sink)) {
-            result.readError = reader.error();
+            if (reader.error() == kNotText) {
+                result.notText = reader.refusal();
+            } else {
+                result.readError = reader.error();
+            }
         }
     } catch (const std::bad_alloc&) {
         // In practice only a line too long to hold gets here (the modes' other memory is small
@@ -215,17 +228,26 @@ template <class Sink> RunResult Stream(const ReadFunction& source, Output& out, 
 
 } // namespace
 
-RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, Output& out) {
+RunResult RunOperands(Mode mode, const std::vector<std::string_view>& operands, std::size_t firstAfterDashes,
+                      Output& out) {
     RunResult result;
     if (mode == Mode::Classifiers) {
-        out.Write(
-            subr::ClassifierReference({operands[0], operands[1], operands[2], operands[3], operands[4]}));
+        for (std::size_t i = 0; i < operands.size(); ++i) {
+            if (const std::string fault = ClassifierCodeFault(i, operands[i]); !fault.empty()) {
+                Say(out, "argument " + std::to_string(i + 1) + ": " + fault);
+                result.invalid = true;
+            }
+        }
+        if (!result.invalid) {
+            out.Write(
+                subr::ClassifierReference({operands[0], operands[1], operands[2], operands[3], operands[4]}));
+        }
         out.Write("\n");
         return result;
     }
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const std::string_view operand = operands[i];
-        if (IsExistingFile(operand)) {
+        if (i < firstAfterDashes && IsExistingFile(operand)) {
             // Arguments are data, but a user who names a file most likely meant to read it.
             Say(out,
                 "note: '" + std::string(operand) +

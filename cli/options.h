@@ -15,7 +15,11 @@ struct Options {
     bool help = false;
     bool version = false;
     std::vector<std::string_view> operands; // none: read standard input, or the input file
-    std::optional<std::string_view> input;  // --input FILE: the file to read instead
+    std::size_t firstAfterDashes = 0;       // operands from this one on came after "--"
+    std::optional<std::string_view> input;  // --input FILE: the file to read instead ("-": standard input)
+    bool csv = false;                       // --csv: rows of a CSV file, one field appended
+    std::string_view column;                // --column: header text, or number from 1
+    char delimiter = 0;                     // --delimiter; 0: found from the header line
 };
 
 struct ParsedCommandLine {
@@ -25,8 +29,8 @@ struct ParsedCommandLine {
 
 // Options may stand anywhere before "--"; everything after "--", and every argument that does
 // not start with '-' (a lone "-" included), is an operand. --input takes the next argument, or
-// the rest of "--input=FILE", as its file, whatever it starts with. --help and --version win over every
-// fault but an unknown option.
+// the rest of "--input=FILE", as its file, whatever it starts with ("-" is standard input).
+// --help and --version win over every fault but an unknown option.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 } // namespace cli

@@ -35,6 +35,9 @@ Transfer WriteSome(int fd, const char* data, std::size_t size);
 // True when `path` (UTF-8) names an existing file that is not a directory.
 bool IsExistingFile(std::string_view path);
 
+// True when `path` (UTF-8) names a directory.
+bool IsDirectory(std::string_view path);
+
 // Opens the file `path` (UTF-8) for reading: its descriptor, or -1 with errno set.
 int OpenForReading(std::string_view path);
 void CloseFile(int fd);

@@ -1,6 +1,7 @@
 #include "text_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -13,6 +14,22 @@ unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
 }
 
+// What the first bytes of an input can tell: a byte-order mark, or the signature of a file that
+// is not text and that users are likely to hand over by mistake.
+struct Signature {
+    std::string_view bytes;
+    std::string_view refusal; // empty for a byte-order mark
+};
+constexpr std::array<Signature, 6> kSignatures = {{
+    {"\xEF\xBB\xBF", {}},
+    {"\xFF\xFE", {}},
+    {"\xFE\xFF", {}},
+    {"PK\x03\x04", "looks like a spreadsheet or another zip file (xlsx, ods), not text: save it as CSV"},
+    {"\xD0\xCF\x11\xE0", "looks like an old Office file (xls, doc), not text: save it as CSV"},
+    {"%PDF", "looks like a PDF document, not text"},
+}};
+constexpr std::size_t kLongestSignature = 4;
+
 } // namespace
 
 ReadFunction ReadingFrom(int fd) {
@@ -20,26 +37,22 @@ ReadFunction ReadingFrom(int fd) {
 }
 
 void TextInput::Sniff() {
-    // A byte at a time beyond the first would cost nothing here, but a mark is at most three
-    // bytes, and a person at a terminal must not wait for more than the line typed.
-    char first[3];
+    // Only as many bytes as a signature may still need: a person at a terminal must not wait
+    // for more than the line typed.
+    char first[kLongestSignature];
     std::size_t have = 0;
-    std::size_t mark = 0;
-    bool bigEndian = false;
+    const Signature* found = nullptr;
     for (;;) {
-        const unsigned char b0 = have > 0 ? Byte(first[0]) : 0;
-        if (have >= 1 && b0 != 0xEF && b0 != 0xFF && b0 != 0xFE) {
-            encoding_ = Encoding::Utf8;
-        } else if (have >= 2 && (b0 == 0xFF || b0 == 0xFE)) {
-            bigEndian = b0 == 0xFE;
-            encoding_ = Byte(first[1]) == (bigEndian ? 0xFF : 0xFE) ? Encoding::Utf16 : Encoding::Utf8;
-        } else if (have >= 2 && Byte(first[1]) != 0xBB) {
-            encoding_ = Encoding::Utf8;
-        } else if (have == 3) {
-            encoding_ = Encoding::Utf8;
-            mark = Byte(first[2]) == 0xBF ? 3 : 0;
+        const std::string_view start(first, have);
+        bool open = false; // a signature may still follow
+        for (const Signature& s : kSignatures) {
+            if (have >= s.bytes.size() && start.starts_with(s.bytes)) {
+                found = &s;
+            } else if (have < s.bytes.size() && s.bytes.starts_with(start)) {
+                open = true;
+            }
         }
-        if (encoding_ != Encoding::Unknown) {
+        if (found != nullptr || !open) {
             break;
         }
         const Transfer read = source_(first + have, sizeof first - have);
@@ -49,17 +62,29 @@ void TextInput::Sniff() {
         }
         if (read.bytes == 0) {
             ended_ = true;
-            encoding_ = Encoding::Utf8; // too short for a mark: the bytes are the text
-            break;
+            break; // too short for a signature: the bytes are the text
         }
         have += read.bytes;
     }
-    if (encoding_ == Encoding::Utf8) {
-        text_.assign(first + mark, first + have);
+    firstByte_ = have > 0 ? Byte(first[0]) : 0;
+    if (found != nullptr && !found->refusal.empty()) {
+        encoding_ = Encoding::Refused;
+        failed_ = Refuse(std::string(found->refusal));
         return;
     }
-    decoder_ = utf::Utf16Decoder(bigEndian);
-    decoder_.Feed(std::string_view(first + 2, have - 2), text_);
+    const std::size_t mark = found != nullptr ? found->bytes.size() : 0;
+    if (mark == 2) {
+        const bool bigEndian = Byte(first[0]) == 0xFE;
+        mark_ = bigEndian ? Mark::Utf16BigEndian : Mark::Utf16LittleEndian;
+        encoding_ = Encoding::Utf16;
+        decoder_ = utf::Utf16Decoder(bigEndian);
+        oddBytes_ = (have - 2) % 2 != 0;
+        decoder_.Feed(std::string_view(first + 2, have - 2), text_);
+        return;
+    }
+    mark_ = mark == 3 ? Mark::Utf8 : Mark::None;
+    encoding_ = Encoding::Utf8;
+    text_.assign(first + mark, first + have);
 }
 
 void TextInput::Decode() {
@@ -72,14 +97,55 @@ void TextInput::Decode() {
             failed_ = read;
         } else if (read.bytes == 0) {
             ended_ = true;
-            decoder_.Finish(text_);
+            if (oddBytes_) {
+                // Cut short, or not UTF-16 at all: its last half character is no text to answer.
+                failed_ =
+                    Refuse("ends in the middle of a UTF-16 character (an odd number of bytes): it is cut "
+                           "short or not UTF-16");
+            } else {
+                decoder_.Finish(text_);
+            }
         } else {
+            oddBytes_ = oddBytes_ != (read.bytes % 2 != 0);
             decoder_.Feed(std::string_view(raw_.data(), read.bytes), text_);
         }
     }
 }
 
+Transfer TextInput::Refuse(std::string what) {
+    refusal_ = std::move(what);
+    return {0, kNotText};
+}
+
+Transfer TextInput::UpToNul(const char* data, std::size_t n) {
+    const auto* nul = static_cast<const char*>(std::memchr(data, 0, n));
+    const std::size_t clean = nul != nullptr ? static_cast<std::size_t>(nul - data) : n;
+    lineEnds_ += static_cast<std::size_t>(std::count(data, data + clean, '\n'));
+    handedOver_ += clean;
+    if (nul != nullptr) {
+        // ASCII text in UTF-16 has a zero beside every character, the first one included.
+        const std::size_t at = handedOver_;
+        const bool nextIsText = clean + 1 < n ? data[clean + 1] != 0 : at == 1;
+        const bool utf16 = encoding_ == Encoding::Utf8 && mark_ == Mark::None && nextIsText &&
+                           (at == 0 || (at == 1 && firstByte_ != 0));
+        std::string what = "line " + std::to_string(lineEnds_ + 1) + ": a NUL byte, so this is not text";
+        if (utf16) {
+            what = std::string("looks like UTF-16 (") + (at == 0 ? "big" : "little") +
+                   "-endian) without a byte-order mark: save it as UTF-8, or as UTF-16 with a mark";
+        }
+        failed_ = Refuse(std::move(what));
+        encoding_ = Encoding::Refused;
+    }
+    if (clean > 0 || nul == nullptr) {
+        return {clean, 0};
+    }
+    return failed_;
+}
+
 Transfer TextInput::Read(char* data, std::size_t size) {
+    if (encoding_ == Encoding::Refused) {
+        return failed_;
+    }
     if (encoding_ == Encoding::Unknown) {
         Sniff();
         if (encoding_ == Encoding::Unknown) {
@@ -91,14 +157,21 @@ Transfer TextInput::Read(char* data, std::size_t size) {
     }
     if (textAt_ < text_.size()) {
         const std::size_t n = std::min(size, text_.size() - textAt_);
-        std::memcpy(data, text_.data() + textAt_, n);
-        textAt_ += n;
-        return {n, 0};
+        const Transfer clean = UpToNul(text_.data() + textAt_, n);
+        textAt_ += clean.bytes;
+        if (clean.bytes > 0) {
+            std::memcpy(data, text_.data() + textAt_ - clean.bytes, clean.bytes);
+        }
+        return clean;
     }
     if (failed_.error != 0 || ended_) {
         return failed_;
     }
-    return source_(data, size); // UTF-8 past its first bytes: no copy
+    const Transfer read = source_(data, size); // UTF-8 past its first bytes: no copy
+    if (read.error != 0 || read.bytes == 0) {
+        return read;
+    }
+    return UpToNul(data, read.bytes);
 }
 
 } // namespace cli

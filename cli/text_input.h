@@ -6,6 +6,11 @@
 // The modes work on bytes, and in UTF-16 every character has a byte of its own that they would
 // drop or misread (a zero beside each digit): computing from those raw bytes would give
 // plausible but wrong references.
+//
+// Input that is not text is refused rather than read: a spreadsheet or document file (its
+// signature), UTF-16 without a mark, a NUL byte, UTF-16 cut in the middle of a unit. Its bytes
+// would make references of nothing the user meant. The text before the fault is handed over; the
+// read that reaches it fails with kNotText, and refusal() says what the input looks like.
 #pragma once
 
 #include "system_io.h"
@@ -26,6 +31,9 @@ using ReadFunction = std::function<Transfer(char* data, std::size_t size)>;
 // ReadSome on `fd`.
 ReadFunction ReadingFrom(int fd);
 
+// The error of a read that reached input that is not text: never an errno value.
+inline constexpr int kNotText = -1;
+
 class TextInput {
 public:
     explicit TextInput(ReadFunction source) : source_(std::move(source)) {}
@@ -33,13 +41,25 @@ public:
     // As ReadSome: some bytes of the text (at least one), none at its end, or an error.
     Transfer Read(char* data, std::size_t size);
 
+    // After a read has failed with kNotText: what the input looks like, as "line 3: a NUL byte, so
+    // this is not text".
+    const std::string& refusal() const noexcept { return refusal_; }
+
+    // How the text came, known after the first read: the byte-order mark that was skipped, if
+    // any (EF BB BF, FF FE or FE FF), so that output can be written the same way.
+    enum class Mark { None, Utf8, Utf16LittleEndian, Utf16BigEndian };
+    Mark mark() const noexcept { return mark_; }
+
 private:
-    enum class Encoding { Unknown, Utf8, Utf16 };
+    enum class Encoding { Unknown, Utf8, Utf16, Refused };
 
     // Reads until the first bytes tell the encoding (or the input ends, or a read fails: failed_).
     void Sniff();
     // Reads and converts UTF-16 until there is text to hand over, or the input has ended or failed.
     void Decode();
+    // The first `n` bytes of data, up to a NUL among them; the NUL is then refused.
+    Transfer UpToNul(const char* data, std::size_t n);
+    Transfer Refuse(std::string what);
 
     ReadFunction source_;
     Encoding encoding_ = Encoding::Unknown;
@@ -49,6 +69,12 @@ private:
     std::string text_;       // text not handed over yet
     std::size_t textAt_ = 0; // how much of text_ has been handed over
     bool ended_ = false;
+    Mark mark_ = Mark::None;
+    std::string refusal_;
+    std::size_t lineEnds_ = 0;   // '\n' handed over so far, to name the line of a NUL
+    std::size_t handedOver_ = 0; // bytes handed over so far
+    bool oddBytes_ = false;      // UTF-16: an odd number of bytes read after the mark
+    unsigned char firstByte_ = 0;
 };
 
 } // namespace cli

@@ -86,7 +86,8 @@ TEST(RunStream, GivesTheSameLinesWhateverTheBufferSize) {
     for (const std::string& line : {std::string("ab-12 c"), longData, std::string(), std::string("12345"),
                                     longData, longBlank, longDashes, longReference, std::string("x")}) {
         ordinary += OrdinaryReference(line) + "\n";
-        checked += subr::DescribeCheck(subr::CheckReference(line)) + "\n";
+        const bool blank = line.find_first_not_of(' ') == std::string::npos;
+        checked += (blank ? std::string() : subr::DescribeCheck(subr::CheckReference(line))) + "\n";
     }
     for (const std::size_t size : {2, 3, 10, 64, 100, 1000, 1 << 20}) {
         SCOPED_TRACE(size);
@@ -101,12 +102,13 @@ TEST(RunStream, GivesTheSameLinesWhateverTheBufferSize) {
 }
 
 TEST(RunStream, ReadsClassifierLinesOfAnyLength) {
-    const std::string longField = std::string(5000, '1') + "98765";
-    const std::string input =
-        "1;4231;1;1;1\r\n" + longField + "\t" + longField + ";;;\n;;;;\n1;2;3;4;5;6\n1;2";
-    const std::string expected = "69000014231000101001\n" +
-                                 subr::ClassifierReference({longField, longField, "", "", ""}) + "\n" +
-                                 "98000000000000000000\n\n\n";
+    const std::string blanks(5000, ' ');
+    const std::string longDigits(5000, '1');
+    const std::string input = "1;4231;1;1;1\r\n" + blanks + "98765" + blanks + "\t" + blanks + "987654;;;\n;;;;\n" +
+                              blanks + "1" + blanks + "4231 1 1 1" + blanks + "\n" + longDigits +
+                              ";1;1;1;1\n1;2;3;4;5;6\n1;2";
+    const std::string expected = "69000014231000101001\n" + subr::ClassifierReference({"98765", "987654", "", "", ""}) +
+                                 "\n98000000000000000000\n69000014231000101001\n\n\n\n";
     for (const std::size_t size : {2, 7, 64, 1 << 20}) {
         SCOPED_TRACE(size);
         const Streamed s = RunOver(cli::Mode::Classifiers, input, size);

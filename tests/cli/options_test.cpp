@@ -48,7 +48,6 @@ TEST(ParseCommandLine, TakesTheFileToReadWhateverItsName) {
         {{"--check", "--input=refs.txt"}, Mode::Check, "refs.txt"},
         {{"--input", "--check"}, Mode::Ordinary, "--check"},
         {{"--input", "-", "--classifiers"}, Mode::Classifiers, "-"},
-        {{"--input="}, Mode::Ordinary, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -67,8 +66,17 @@ TEST(ParseCommandLine, RefusesAWrongCommandLineInOneLine) {
         std::string error;
     } cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
-        {{"-12"}, "unknown option '-12'"},
-        {{"--help", "-x"}, "unknown option '-x'"},
+        {{"-12"}, "unknown option '-12'; data that starts with '-' goes after '--': pozmod-cli -- -12"},
+        {{"--help", "-x"}, "unknown option '-x'; data that starts with '-' goes after '--': pozmod-cli -- -x"},
+        {{"--input="}, "option '--input' needs a file name"},
+        {{"--input", "a.txt", "--input", "b.txt"}, "--input may be given only once"},
+        {{"--csv"}, "--csv needs --column NAME or NUMBER: the column that holds the data"},
+        {{"--csv", "--column", "1", "12345"},
+         "--csv reads its rows from standard input or --input: it takes no operands"},
+        {{"--csv", "--classifiers", "--column=1"}, "--csv takes one column: it cannot be used with --classifiers"},
+        {{"--column", "1"}, "--column and --delimiter go with --csv"},
+        {{"--csv", "--column", "1", "--delimiter", "|"}, "--delimiter takes ';', ',' or tab, not '|'"},
+        {{"--csv", "--column"}, "option '--column' needs a value"},
         {{"--classifiers", "--check"}, "--classifiers and --check cannot be used together"},
         {{"--classifiers", "1", "2"}, "--classifiers takes exactly five codes (BK EK PEK IZ FUN), not 2"},
         {{"--classifiers", "1", "2", "3", "4", "5", "6"},
@@ -81,6 +89,36 @@ TEST(ParseCommandLine, RefusesAWrongCommandLineInOneLine) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(Parse(c.args).error, c.error);
     }
+}
+
+TEST(ParseCommandLine, ReadsTheCsvOptions) {
+    struct {
+        std::vector<const char*> args;
+        Mode mode;
+        std::string_view column;
+        char delimiter;
+    } cases[] = {
+        {{"--csv", "--column", "Faktura"}, Mode::Ordinary, "Faktura", 0},
+        {{"--check", "--csv", "--column=2", "--delimiter", ";"}, Mode::Check, "2", ';'},
+        {{"--csv", "--column", "1", "--delimiter=,"}, Mode::Ordinary, "1", ','},
+        {{"--csv", "--column", "1", "--delimiter", "tab"}, Mode::Ordinary, "1", '\t'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const cli::ParsedCommandLine parsed = Parse(c.args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_TRUE(parsed.options.csv);
+        EXPECT_EQ(parsed.options.mode, c.mode);
+        EXPECT_EQ(parsed.options.column, c.column);
+        EXPECT_EQ(parsed.options.delimiter, c.delimiter);
+    }
+}
+
+// After "--" the user has said that the arguments are data: no hint that one names a file.
+TEST(ParseCommandLine, CountsTheOperandsBeforeTheDashes) {
+    EXPECT_EQ(Parse({"a", "--check", "b", "--", "c", "d"}).options.firstAfterDashes, 2U);
+    EXPECT_EQ(Parse({"--", "a"}).options.firstAfterDashes, 0U);
+    EXPECT_EQ(Parse({"a", "b"}).options.firstAfterDashes, 2U);
 }
 
 TEST(ParseCommandLine, LetsHelpAndVersionWinOverAWrongMode) {

@@ -90,6 +90,9 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
     } cases[] = {
         // A line of blanks stays an empty line, without a message: files often end with one.
         {{}, "ab-12 c\n\n \t\n12345\n", "11AB12C\n\n\n2012345\n", 0},
+        // The same in every mode, so that what one step leaves empty the next does not flag.
+        {{"--check"}, "2012345\n\n \t\r\n", "valid\n\n\n", 0},
+        {{"--classifiers"}, "1;4231;1;1;1\n\n \t\r\n", "69000014231000101001\n\n\n", 0},
         {{}, "ab-12 c\r\n\r\n12345\r\n", "11AB12C\n\n2012345\n", 0}, // CRLF
         // Any other line without a letter or digit is named: it would be a reference of nothing.
         {{},
@@ -104,7 +107,7 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
         {{"--check"},
          "2012345\r\n2112345\n\n980",
          "valid\ninvalid: wrong control number 21, expected 20\n"
-         "invalid: too short\nvalid\n",
+         "\nvalid\n",
          1},
         {{"--check"}, "20 12345\n11ab12c\n", "valid\nvalid\n", 0},
         {{"--check"},
@@ -129,9 +132,8 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
 TEST(PozmodCli, NamesAMalformedClassifierLineAndKeepsTheOutputAligned) {
     const Result r = Cli({"--classifiers"}, "1;4231;1;1;1\n1;2;3;4\n\n;;;;\n1;2;3;4;5;6");
     EXPECT_EQ(r.out, "69000014231000101001\n\n\n98000000000000000000\n\n");
-    EXPECT_EQ(r.err, "pozmod-cli: line 2: expected 5 classifier codes separated by ';' or a tab, found 4\n"
-                     "pozmod-cli: line 3: expected 5 classifier codes separated by ';' or a tab, found 1\n"
-                     "pozmod-cli: line 5: expected 5 classifier codes separated by ';' or a tab, found 6\n");
+    EXPECT_EQ(r.err, "pozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or blanks, found 4\n"
+                     "pozmod-cli: line 5: expected 5 classifier codes separated by ';', a tab or blanks, found 6\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -183,11 +185,14 @@ TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
          Utf16WithMark(u"2012345") + std::string("\x00\xD8", 2) + Utf16WithMark(u"\n").substr(2),
          "invalid: character 0xEF at position 8 cannot stand in a reference\n",
          1},
+        // Cut short: the half character, and the line it is in, are no text to answer.
         {"UTF-16 LE, an odd byte at the end",
          {"--check"},
-         Utf16WithMark(u"2012345") + "7",
-         "invalid: character 0xEF at position 8 cannot stand in a reference\n",
-         1},
+         Utf16WithMark(u"2012345\r\n2012345") + "7",
+         "valid\n",
+         3,
+         "pozmod-cli: standard input: ends in the middle of a UTF-16 character (an odd number of bytes): it is "
+         "cut short or not UTF-16\n"},
         {"UTF-16, a mark alone", {}, Utf16WithMark(u""), "", 0},
         {"UTF-8 with a mark, as Notepad saves it",
          {},
@@ -300,7 +305,7 @@ TEST(PozmodCli, KeepsMessagesInOrderWithTheAnswers) {
          "2012345\npozmod-cli: line 2: no letter or digit to make a reference of\n\n2012345\n"},
         {{"--classifiers"},
          "1;4231;1;1;1\n1;2\n;;;;\n",
-         "69000014231000101001\npozmod-cli: line 2: expected 5 classifier codes separated by ';' or a tab, "
+         "69000014231000101001\npozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or blanks, "
          "found "
          "2\n\n98000000000000000000\n"},
         {{"12345", "-", "12345"},
@@ -440,7 +445,7 @@ TEST(PozmodCli, RefusesAWrongCommandLineWithAHint) {
         std::string message;
     } cases[] = {
         {{"--bogus"}, "pozmod-cli: unknown option '--bogus'\n"},
-        {{"-12"}, "pozmod-cli: unknown option '-12'\n"},
+        {{"-12"}, "pozmod-cli: unknown option '-12'; data that starts with '-' goes after '--': pozmod-cli -- -12\n"},
         {{"--classifiers", "1", "2"},
          "pozmod-cli: --classifiers takes exactly five codes (BK EK PEK IZ FUN), not 2\n"},
         {{"--check", "--classifiers"}, "pozmod-cli: --classifiers and --check cannot be used together\n"},
@@ -483,7 +488,7 @@ TEST(PozmodCli, ReportsWriteErrors) {
         {{"--classifiers"},
          "1;2\n",
          Stdout::DevFull,
-         "pozmod-cli: line 1: expected 5 classifier codes separated by ';' or a tab, found 2\n"
+         "pozmod-cli: line 1: expected 5 classifier codes separated by ';', a tab or blanks, found 2\n"
          "pozmod-cli: write error: No space left on device\n"},
         {{"--check"}, "98\n", Stdout::DevFull, "pozmod-cli: write error: No space left on device\n"},
         {{"12345", ""},

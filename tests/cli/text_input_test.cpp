@@ -65,8 +65,7 @@ TEST(TextInput, ReadsTheSameTextWhateverThePiecesItArrivesIn) {
         {"UTF-16 BE", Utf16WithMark(kUnits, true), kText},
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + kText, kText},
         {"UTF-8 without a mark", kText, kText},
-        {"UTF-16 LE ending in half a pair and an odd byte", Utf16WithMark(u"12\xD83D", false) + "7",
-         "12\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"UTF-16 LE ending in half a pair", Utf16WithMark(u"12\xD83D", false), "12\xEF\xBF\xBD"},
         {"UTF-16 BE, a mark alone", "\xFE\xFF", ""},
         {"a byte that starts a UTF-16 mark, then text",
          "\xFF"
