@@ -104,10 +104,11 @@ TEST(RunStream, GivesTheSameLinesWhateverTheBufferSize) {
 TEST(RunStream, ReadsClassifierLinesOfAnyLength) {
     const std::string blanks(5000, ' ');
     const std::string longDigits(5000, '1');
-    const std::string input = "1;4231;1;1;1\r\n" + blanks + "98765" + blanks + "\t" + blanks + "987654;;;\n;;;;\n" +
-                              blanks + "1" + blanks + "4231 1 1 1" + blanks + "\n" + longDigits +
-                              ";1;1;1;1\n1;2;3;4;5;6\n1;2";
-    const std::string expected = "69000014231000101001\n" + subr::ClassifierReference({"98765", "987654", "", "", ""}) +
+    const std::string input = "1;4231;1;1;1\r\n" + blanks + "98765" + blanks + "\t" + blanks +
+                              "987654;;;\n;;;;\n" + blanks + "1" + blanks + "4231 1 1 1" + blanks + "\n" +
+                              longDigits + ";1;1;1;1\n1;2;3;4;5;6\n1;2";
+    const std::string expected = "69000014231000101001\n" +
+                                 subr::ClassifierReference({"98765", "987654", "", "", ""}) +
                                  "\n98000000000000000000\n69000014231000101001\n\n\n\n";
     for (const std::size_t size : {2, 7, 64, 1 << 20}) {
         SCOPED_TRACE(size);

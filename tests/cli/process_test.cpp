@@ -132,8 +132,9 @@ TEST(PozmodCli, WritesOneLineForEachInputLineInOrder) {
 TEST(PozmodCli, NamesAMalformedClassifierLineAndKeepsTheOutputAligned) {
     const Result r = Cli({"--classifiers"}, "1;4231;1;1;1\n1;2;3;4\n\n;;;;\n1;2;3;4;5;6");
     EXPECT_EQ(r.out, "69000014231000101001\n\n\n98000000000000000000\n\n");
-    EXPECT_EQ(r.err, "pozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or blanks, found 4\n"
-                     "pozmod-cli: line 5: expected 5 classifier codes separated by ';', a tab or blanks, found 6\n");
+    EXPECT_EQ(r.err,
+              "pozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or blanks, found 4\n"
+              "pozmod-cli: line 5: expected 5 classifier codes separated by ';', a tab or blanks, found 6\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -191,7 +192,8 @@ TEST(PozmodCli, ReadsTextAsWindowsToolsSaveIt) {
          Utf16WithMark(u"2012345\r\n2012345") + "7",
          "valid\n",
          3,
-         "pozmod-cli: standard input: ends in the middle of a UTF-16 character (an odd number of bytes): it is "
+         "pozmod-cli: standard input: ends in the middle of a UTF-16 character (an odd number of bytes): it "
+         "is "
          "cut short or not UTF-16\n"},
         {"UTF-16, a mark alone", {}, Utf16WithMark(u""), "", 0},
         {"UTF-8 with a mark, as Notepad saves it",
@@ -305,7 +307,8 @@ TEST(PozmodCli, KeepsMessagesInOrderWithTheAnswers) {
          "2012345\npozmod-cli: line 2: no letter or digit to make a reference of\n\n2012345\n"},
         {{"--classifiers"},
          "1;4231;1;1;1\n1;2\n;;;;\n",
-         "69000014231000101001\npozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or blanks, "
+         "69000014231000101001\npozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or "
+         "blanks, "
          "found "
          "2\n\n98000000000000000000\n"},
         {{"12345", "-", "12345"},
@@ -445,7 +448,8 @@ TEST(PozmodCli, RefusesAWrongCommandLineWithAHint) {
         std::string message;
     } cases[] = {
         {{"--bogus"}, "pozmod-cli: unknown option '--bogus'\n"},
-        {{"-12"}, "pozmod-cli: unknown option '-12'; data that starts with '-' goes after '--': pozmod-cli -- -12\n"},
+        {{"-12"},
+         "pozmod-cli: unknown option '-12'; data that starts with '-' goes after '--': pozmod-cli -- -12\n"},
         {{"--classifiers", "1", "2"},
          "pozmod-cli: --classifiers takes exactly five codes (BK EK PEK IZ FUN), not 2\n"},
         {{"--check", "--classifiers"}, "pozmod-cli: --classifiers and --check cannot be used together\n"},
