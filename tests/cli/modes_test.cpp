@@ -1,12 +1,16 @@
 #include "modes.h"
 
+#include "csv.h"
+
 #include "check.h"
 #include "classifiers.h"
 #include "subr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #if defined(_WIN32)
@@ -140,6 +144,69 @@ TEST(RunStream, ReportsAnInputThatCannotBeRead) {
     const cli::RunResult result = cli::RunStream(cli::Mode::Ordinary, pipeFds[1], output); // write end: EBADF
     close(pipeFds[1]);
     EXPECT_NE(result.readError, 0);
+}
+
+// `bytes` handed over at most `piece` bytes a read, then the end.
+cli::ReadFunction CsvInPieces(const std::string& bytes, std::size_t piece) {
+    return [&bytes, piece, at = std::size_t{0}](char* data, std::size_t size) mutable {
+        const std::size_t n = std::min({size, piece, bytes.size() - at});
+        std::memcpy(data, bytes.data() + at, n);
+        at += n;
+        return cli::Transfer{n, 0};
+    };
+}
+
+Streamed CsvOver(const std::string& input, std::size_t piece, std::size_t rowLimit, std::size_t bufferSize) {
+    TempFile out;
+    cli::Output output(out.fd(), 16);
+    Streamed s;
+    s.result =
+        cli::RunCsv({cli::Mode::Ordinary, "1", 0}, CsvInPieces(input, piece), output, rowLimit, bufferSize);
+    EXPECT_TRUE(output.Flush());
+    s.out = out.Contents();
+    return s;
+}
+
+// Where the reads end must not matter: inside a quoted field, between the quotes of "", between
+// CR and LF, inside the header.
+TEST(RunCsv, GivesTheSameRowsWhateverThePiecesTheyArriveIn) {
+    const std::string input = "Broj;\"Ku;pac\"\r\n\"ab\"\"12\";\"x\r\ny\"\r\n\r\n---;z\r\n7;\"\"\"\"";
+    const std::string expected =
+        "Broj;\"Ku;pac\";Poziv na broj\r\n\"ab\"\"12\";\"x\r\ny\";81AB12\r\n\r\n---;z;\r\n"
+        "7;\"\"\"\";777";
+    for (std::size_t piece = 1; piece <= 24; ++piece) {
+        for (const std::size_t buffer : {1, 2, 5, 1 << 16}) {
+            SCOPED_TRACE("pieces of " + std::to_string(piece) + ", buffer " + std::to_string(buffer));
+            const Streamed s = CsvOver(input, piece, 1 << 20, buffer);
+            EXPECT_EQ(s.out, expected);
+            EXPECT_TRUE(s.result.invalid); // the row of dashes
+        }
+    }
+}
+
+// Memory stays bounded: a quote that never closes costs its row once the row outgrows the limit,
+// and a line longer than the limit goes through untouched; the rows after each are answered.
+TEST(RunCsv, KeepsWithinItsRowLimit) {
+    const std::string longLine(100, 'x');
+    struct {
+        std::string what;
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {"a quote that never closes", "n;k\n\"1;a\n2;b\n7;c\n7;d\n7;e\n7;f\n",
+         "n;k;Poziv na broj\n\"1;a;\n2;b;922\n7;c;777\n7;d;777\n7;e;777\n7;f;777\n"},
+        {"a line longer than the limit", "n;k\n" + longLine + "\n7;c\n",
+         "n;k;Poziv na broj\n" + longLine + "\n7;c;777\n"},
+    };
+    for (const auto& c : cases) {
+        // Rows are held up to the limit plus one read: reads smaller than the limit show it.
+        for (const std::size_t buffer : {4, 7}) {
+            SCOPED_TRACE(c.what + ", buffer " + std::to_string(buffer));
+            const Streamed s = CsvOver(c.input, c.input.size(), 12, buffer);
+            EXPECT_EQ(s.out, c.out);
+            EXPECT_TRUE(s.result.invalid);
+        }
+    }
 }
 
 } // namespace
