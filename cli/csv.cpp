@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ public:
             // The header is read with every candidate as a delimiter until it shows which it uses.
             isDelimiter_[static_cast<unsigned char>(c)] = delimiter_ == 0 || c == delimiter_;
         }
+        MakeEndsUnquoted();
     }
 
     RunResult Run(std::size_t bufferSize) {
@@ -102,7 +104,8 @@ public:
             }
             const Transfer read = input_.Read(buffer.data(), buffer.size());
             if (read.error == kNotText) {
-                result_.notText = input_.refusal();
+                result_.notText = input_.refusedNul() ? "row " + std::to_string(rowNumber_ + 1) + ": " : "";
+                result_.notText += input_.refusal();
                 break;
             }
             if (read.error != 0) {
@@ -127,44 +130,73 @@ private:
 
     bool IsDelimiter(char c) const { return isDelimiter_[static_cast<unsigned char>(c)]; }
 
+    void MakeEndsUnquoted() {
+        endsUnquoted_ = isDelimiter_;
+        endsUnquoted_['\n'] = true;
+    }
+
     void Feed(std::string_view bytes) {
+        const char* const data = bytes.data();
+        const std::size_t n = bytes.size();
         std::size_t rowStart = 0;
-        for (std::size_t i = 0; i < bytes.size() && !result_.usage; ++i) {
-            const char c = bytes[i];
+        std::size_t i = 0;
+        while (i < n && !result_.usage) {
             if (passThrough_) {
-                if (c == '\n') {
-                    Emit(bytes.substr(rowStart, i + 1 - rowStart));
-                    rowStart = i + 1;
-                    passThrough_ = false;
+                const auto* nl = static_cast<const char*>(std::memchr(data + i, '\n', n - i));
+                if (nl == nullptr) {
+                    break;
                 }
+                i = static_cast<std::size_t>(nl - data) + 1;
+                Emit(bytes.substr(rowStart, i - rowStart));
+                rowStart = i;
+                passThrough_ = false;
                 continue;
             }
             bool rowEnds = false;
             switch (state_) {
             case State::FieldStart:
-                if (c == '"') {
+                if (data[i] == '"') {
                     state_ = State::Quoted;
+                    ++i;
                     break;
                 }
                 state_ = State::Unquoted;
                 [[fallthrough]];
-            case State::Unquoted:
-                if (IsDelimiter(c)) {
-                    EndField(c);
-                } else if (c == '\n') {
-                    rowEnds = true;
-                } else if (field_ == target_) {
-                    value_.push_back(c);
+            case State::Unquoted: {
+                // A run of plain bytes at once: most of a row is.
+                std::size_t j = i;
+                while (j < n && !endsUnquoted_[static_cast<unsigned char>(data[j])]) {
+                    ++j;
+                }
+                if (field_ == target_) {
+                    value_.append(data + i, j - i);
+                }
+                i = j;
+                if (j < n) {
+                    ++i;
+                    if (data[j] == '\n') {
+                        rowEnds = true;
+                    } else {
+                        EndField(data[j]);
+                    }
                 }
                 break;
-            case State::Quoted:
-                if (c == '"') {
+            }
+            case State::Quoted: {
+                const auto* quote = static_cast<const char*>(std::memchr(data + i, '"', n - i));
+                const std::size_t j = quote != nullptr ? static_cast<std::size_t>(quote - data) : n;
+                if (field_ == target_) {
+                    value_.append(data + i, j - i);
+                }
+                i = j;
+                if (quote != nullptr) {
                     state_ = State::QuoteInQuoted;
-                } else if (field_ == target_) {
-                    value_.push_back(c);
+                    ++i;
                 }
                 break;
-            case State::QuoteInQuoted:
+            }
+            case State::QuoteInQuoted: {
+                const char c = data[i++];
                 if (c == '"') {
                     state_ = State::Quoted; // "" inside quotes: one quote
                     if (field_ == target_) {
@@ -184,15 +216,16 @@ private:
                 }
                 break;
             }
+            }
             if (rowEnds) {
-                const std::string_view piece = bytes.substr(rowStart, i + 1 - rowStart);
+                const std::string_view piece = bytes.substr(rowStart, i - rowStart);
                 if (row_.empty()) {
                     Row(piece);
                 } else {
                     row_.append(piece);
                     Row(row_);
                 }
-                rowStart = i + 1;
+                rowStart = i;
             }
         }
         if (result_.usage) {
@@ -252,8 +285,11 @@ private:
             delimiter_ = *most > 0 ? kCandidates[static_cast<std::size_t>(most - counts_.begin())] : ';';
             isDelimiter_ = {};
             isDelimiter_[static_cast<unsigned char>(delimiter_)] = true;
+            MakeEndsUnquoted();
         }
-        mustQuote_ = {delimiter_, '"', '\r', '\n'};
+        for (const char c : {delimiter_, '"', '\r', '\n'}) {
+            mustQuote_[static_cast<unsigned char>(c)] = true;
+        }
         const std::vector<std::string> names = SplitFields(body, delimiter_);
         const std::string_view column = settings_.column;
         if (!column.empty() && std::all_of(column.begin(), column.end(), subr::chars::IsDigit)) {
@@ -282,11 +318,13 @@ private:
     }
 
     void Answer(std::string_view body, std::string_view end) {
-        const std::string where = "row " + std::to_string(rowNumber_) + ": ";
         if (field_ < target_) {
-            Problem(where + std::to_string(field_ + 1) + " field(s), too few for column " +
+            Problem(RowName() + std::to_string(field_ + 1) + " field(s), too few for column " +
                     std::to_string(target_ + 1));
             WriteRow(body, {}, end);
+            return;
+        }
+        if (settings_.mode == Mode::Ordinary && !Utf16() && WriteReferenceRow(body, end)) {
             return;
         }
         answer_.clear();
@@ -302,19 +340,47 @@ private:
             answer_.resize(n == 2 ? 0 : n);
         }
         if (answer_.empty()) {
-            Problem(where + "no letter or digit in column " + std::to_string(target_ + 1) +
+            Problem(RowName() + "no letter or digit in column " + std::to_string(target_ + 1) +
                     " to make a reference of");
         }
         WriteRow(body, answer_, end);
     }
 
+    // The common case written straight into the output, as the line mode does: false, with
+    // nothing written, when the value has no letter or digit.
+    bool WriteReferenceRow(std::string_view body, std::string_view end) {
+        Emit({}); // the mark, before the first row
+        const std::size_t room = body.size() + 1 + value_.size() + 2 + end.size();
+        char* const at = out_.Reserve(room);
+        const std::size_t n = subr::WriteReference(value_, {at + body.size() + 1, value_.size() + 2});
+        if (n == 2) {
+            return false;
+        }
+        std::memcpy(at, body.data(), body.size());
+        at[body.size()] = delimiter_;
+        std::memcpy(at + body.size() + 1 + n, end.data(), end.size());
+        out_.Advance(body.size() + 1 + n + end.size());
+        return true;
+    }
+
+    std::string RowName() const { return "row " + std::to_string(rowNumber_) + ": "; }
+
     // The row as it came, the delimiter, the field (quoted when it must be), the line end.
     void WriteRow(std::string_view body, std::string_view field, std::string_view end) {
+        const bool plain = std::none_of(field.begin(), field.end(),
+                                        [this](char c) { return mustQuote_[static_cast<unsigned char>(c)]; });
+        if (plain && !Utf16()) {
+            Emit({}); // the mark, before the first row
+            out_.Write(body);
+            out_.Write(std::string_view(&delimiter_, 1));
+            out_.Write(field);
+            out_.Write(end);
+            return;
+        }
         std::string& line = line_;
         line.assign(body);
         line.push_back(delimiter_);
-        if (field.find_first_of(std::string_view(mustQuote_.data(), mustQuote_.size())) ==
-            std::string_view::npos) {
+        if (plain) {
             line.append(field);
         } else {
             line.push_back('"');
@@ -325,6 +391,11 @@ private:
         }
         line.append(end);
         Emit(line);
+    }
+
+    bool Utf16() const {
+        return input_.mark() == TextInput::Mark::Utf16LittleEndian ||
+               input_.mark() == TextInput::Mark::Utf16BigEndian;
     }
 
     void Emit(std::string_view bytes) {
@@ -344,10 +415,9 @@ private:
                 break;
             }
         }
-        const TextInput::Mark mark = input_.mark();
-        if (mark == TextInput::Mark::Utf16LittleEndian || mark == TextInput::Mark::Utf16BigEndian) {
+        if (Utf16()) {
             encoded_.clear();
-            AppendUtf16(bytes, mark == TextInput::Mark::Utf16BigEndian, encoded_);
+            AppendUtf16(bytes, input_.mark() == TextInput::Mark::Utf16BigEndian, encoded_);
             out_.Write(encoded_);
         } else {
             out_.Write(bytes);
@@ -384,7 +454,7 @@ private:
             Usage(std::string("row 1, the header: a quote that never closes (") + how + ")");
             return;
         }
-        Problem("row " + std::to_string(rowNumber_) + ": a quote that never closes (" + how + ")");
+        Problem(RowName() + "a quote that never closes (" + how + ")");
         WriteRow(first.substr(0, first.size() - end.size()), {}, end);
         if (nl != held.npos) {
             Feed(std::string_view(held).substr(nl + 1));
@@ -398,7 +468,7 @@ private:
         }
         // One line longer than any spreadsheet's row: passed through untouched to its end.
         ++rowNumber_;
-        Problem("row " + std::to_string(rowNumber_) + ": longer than " + std::to_string(rowLimit_) +
+        Problem(RowName() + "longer than " + std::to_string(rowLimit_) +
                 " bytes; passed through without an answer");
         Emit(row_);
         ResetRow();
@@ -426,7 +496,8 @@ private:
 
     char delimiter_ = 0;
     std::array<bool, 256> isDelimiter_{};
-    std::array<std::size_t, 3> counts_{}; // the header's delimiters outside quotes, by candidate
+    std::array<bool, 256> endsUnquoted_{}; // a delimiter or the line end
+    std::array<std::size_t, 3> counts_{};  // the header's delimiters outside quotes, by candidate
     bool header_ = true;
     std::size_t target_ = 0; // the column, from 0
     std::size_t rowNumber_ = 0;
@@ -438,7 +509,7 @@ private:
     bool passThrough_ = false; // inside a line too long to be a row
     bool markWritten_ = false;
 
-    std::array<char, 4> mustQuote_{}; // what a field cannot hold unquoted
+    std::array<bool, 256> mustQuote_{}; // what a field cannot hold unquoted
     std::string answer_;
     std::string line_;
     std::string encoded_;

@@ -33,6 +33,6 @@ struct CsvSettings {
 // error, and nothing is written. The output keeps the input's byte-order mark, and UTF-16 input
 // gets UTF-16 output. Memory stays within `rowLimit` and the read buffer.
 RunResult RunCsv(const CsvSettings& settings, const ReadFunction& source, Output& out,
-                 std::size_t rowLimit = std::size_t{1} << 20, std::size_t bufferSize = std::size_t{64} << 10);
+                 std::size_t rowLimit = std::size_t{1} << 20, std::size_t bufferSize = std::size_t{1} << 20);
 
 } // namespace cli

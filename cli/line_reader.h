@@ -53,6 +53,7 @@ public:
     int error() const noexcept { return error_; }
     // What the input looks like when error() is kNotText.
     const std::string& refusal() const noexcept { return input_.refusal(); }
+    bool refusedNul() const noexcept { return input_.refusedNul(); }
 
 private:
     TextInput input_;

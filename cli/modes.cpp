@@ -211,7 +211,10 @@ template <class Sink> RunResult Stream(const ReadFunction& source, Output& out, 
     try {
         if (!reader.Run(sink)) {
             if (reader.error() == kNotText) {
-                result.notText = reader.refusal();
+                // The lines before the NUL are answered; the one it stands in is not.
+                result.notText =
+                    reader.refusedNul() ? "line " + std::to_string(sink.answered() + 1) + ": " : "";
+                result.notText += reader.refusal();
             } else {
                 result.readError = reader.error();
             }

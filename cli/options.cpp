@@ -55,7 +55,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if ((given = value(i, "--delimiter"))) {
             delimiter = given;
         } else if (arg == "--input" || arg == "--column" || arg == "--delimiter") {
-            parsed.error = "option '" + std::string(arg) + (arg == "--input" ? "' needs a file name" : "' needs a value");
+            parsed.error = "option '" + std::string(arg) +
+                           (arg == "--input" ? "' needs a file name" : "' needs a value");
             return parsed;
         } else {
             parsed.error = "unknown option '" + std::string(arg) + "'";

@@ -120,7 +120,6 @@ Transfer TextInput::Refuse(std::string what) {
 Transfer TextInput::UpToNul(const char* data, std::size_t n) {
     const auto* nul = static_cast<const char*>(std::memchr(data, 0, n));
     const std::size_t clean = nul != nullptr ? static_cast<std::size_t>(nul - data) : n;
-    lineEnds_ += static_cast<std::size_t>(std::count(data, data + clean, '\n'));
     handedOver_ += clean;
     if (nul != nullptr) {
         // ASCII text in UTF-16 has a zero beside every character, the first one included.
@@ -128,7 +127,8 @@ Transfer TextInput::UpToNul(const char* data, std::size_t n) {
         const bool nextIsText = clean + 1 < n ? data[clean + 1] != 0 : at == 1;
         const bool utf16 = encoding_ == Encoding::Utf8 && mark_ == Mark::None && nextIsText &&
                            (at == 0 || (at == 1 && firstByte_ != 0));
-        std::string what = "line " + std::to_string(lineEnds_ + 1) + ": a NUL byte, so this is not text";
+        std::string what = "a NUL byte, so this is not text";
+        nulByte_ = !utf16;
         if (utf16) {
             what = std::string("looks like UTF-16 (") + (at == 0 ? "big" : "little") +
                    "-endian) without a byte-order mark: save it as UTF-8, or as UTF-16 with a mark";

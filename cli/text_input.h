@@ -41,9 +41,12 @@ public:
     // As ReadSome: some bytes of the text (at least one), none at its end, or an error.
     Transfer Read(char* data, std::size_t size);
 
-    // After a read has failed with kNotText: what the input looks like, as "line 3: a NUL byte, so
-    // this is not text".
+    // After a read has failed with kNotText: what the input looks like, as "looks like a PDF
+    // document, not text".
     const std::string& refusal() const noexcept { return refusal_; }
+    // The refusal is for a NUL byte, which stands on the line after the text handed over: the
+    // reader, which counts the lines, names it.
+    bool refusedNul() const noexcept { return nulByte_; }
 
     // How the text came, known after the first read: the byte-order mark that was skipped, if
     // any (EF BB BF, FF FE or FE FF), so that output can be written the same way.
@@ -71,7 +74,7 @@ private:
     bool ended_ = false;
     Mark mark_ = Mark::None;
     std::string refusal_;
-    std::size_t lineEnds_ = 0;   // '\n' handed over so far, to name the line of a NUL
+    bool nulByte_ = false;
     std::size_t handedOver_ = 0; // bytes handed over so far
     bool oddBytes_ = false;      // UTF-16: an odd number of bytes read after the mark
     unsigned char firstByte_ = 0;

@@ -2,7 +2,8 @@
 # Throughput of pozmod-cli beside `cat` and beside a Python loop with python3-stdnum, over three inputs of
 # 10 million generated lines each: reference data to compute, the references computed from it to
 # check, and the same references, nine in ten with a typical fault, to check; then the time of
-# 1,000 request/answer round trips through a pipe (not a test: it prints figures).
+# 1,000 request/answer round trips through a pipe, and the CSV mode beside the line mode on the same
+# data (not a test: it prints figures).
 #
 #   bench/cli/run.sh [PATH-TO-pozmod-cli]     (default: build/release/cli/pozmod-cli)
 #
@@ -33,3 +34,4 @@ trap 'rm -rf "$work"' EXIT
 "$python" "$root/bench/cli/bench.py" "$cli" "$work" "${POZMOD_BENCH_LINES:-10000000}" \
     "${POZMOD_BENCH_PYTHON_LINES:-1000000}"
 "$python" "$root/bench/cli/round_trip.py" "$cli" 1000
+"$python" "$root/bench/cli/csv_bench.py" "$cli" "$work" "${POZMOD_BENCH_LINES:-10000000}"
