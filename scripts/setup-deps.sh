@@ -21,11 +21,12 @@ if [ "$what" = test ]; then
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools; for the Windows programs, the mingw-w64 cross compiler and Wine to run
     # them and their tests, and NSIS for their installer; for the web page, emscripten to build
-    # it, and Chromium with a JSON library for the tests that drive it over the DevTools pipe.
+    # it, and Chromium with a JSON library for the tests that drive it over the DevTools pipe;
+    # python3-stdnum, the outside oracle that CSV references are checked against.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
         desktop-file-utils appstream dpkg-dev file man-db lintian
         g++-mingw-w64-x86-64 wine wine64 nsis
-        emscripten chromium nlohmann-json3-dev)
+        emscripten chromium nlohmann-json3-dev python3-stdnum)
 fi
 if [ "$what" = release ]; then
     # To build every artefact a user downloads (scripts/release.sh): the Debian package's tools,
@@ -34,16 +35,23 @@ if [ "$what" = release ]; then
     packages+=(dpkg-dev file g++-mingw-w64-x86-64 nsis emscripten fakeroot)
 fi
 
+# A package whose triggers have not run yet (another installation is finishing them) is there
+# all the same: installing it again would wait for the lock, or fail.
 missing=()
 for p in "${packages[@]}"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-        missing+=("$p")
-    fi
+    case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+    "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+    *) missing+=("$p") ;;
+    esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "$0: missing packages; as root, run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
     sudo=sudo
 fi
 echo "Installing: ${missing[*]}"

@@ -24,8 +24,11 @@ if ! "$python" -c 'import stdnum.iso7064.mod_97_10' 2>/dev/null; then
     echo "installing python3-stdnum" >&2
     if [[ $(id -u) -eq 0 ]]; then
         apt-get install -y python3-stdnum >&2
-    else
+    elif command -v sudo >/dev/null; then
         sudo apt-get install -y python3-stdnum >&2
+    else
+        echo "run.sh: python3-stdnum is missing; as root, run: apt-get install python3-stdnum" >&2
+        exit 1
     fi
 fi
 
