@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace forms::qt {
 
@@ -31,22 +33,64 @@ std::string OwnPath() {
     return error ? std::string("pozmod") : path.string();
 }
 
+std::string ProgramName(const std::string& program) {
+    return std::filesystem::path(program).filename().string();
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 // Qt aborts with a page of advice when it finds no display; a desktop program started where
-// there is none says so in one line instead.
+// there is none says so in one line instead. An empty variable names no display either.
 void RequireDisplay(const std::string& program) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool needsDisplay = platform == nullptr || std::string_view(platform).starts_with("xcb") ||
-                              std::string_view(platform).starts_with("wayland");
-    if (needsDisplay && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        std::fprintf(stderr, "%s: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                     std::filesystem::path(program).filename().c_str());
+    const std::string platform = Variable("QT_QPA_PLATFORM");
+    const bool needsDisplay =
+        platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+    if (needsDisplay && Variable("DISPLAY").empty() && Variable("WAYLAND_DISPLAY").empty()) {
+        std::fprintf(stderr, "%s: no display available (DISPLAY and WAYLAND_DISPLAY are not set or empty)\n",
+                     ProgramName(program).c_str());
         std::exit(1);
     }
 #else
     (void)program;
 #endif
 }
+
+// While the application is made, Qt's messages are held: a display that is named but cannot be
+// opened (no server behind it) comes as a warning or two and then a fatal message, which would
+// abort with advice to reinstall. The fatal one ends the program with one line that names the
+// display instead; if the application is made, the held messages are written out as they came.
+struct StartMessages {
+    static inline std::string program;
+    static inline std::vector<std::string> held;
+
+    static void Hold(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg) {
+            held.push_back(message.toStdString());
+            return;
+        }
+        std::string named;
+        for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+            if (const std::string value = Variable(variable); !value.empty()) {
+                named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+            }
+        }
+        std::fprintf(stderr, "%s: cannot open the display (%s)\n", ProgramName(program).c_str(),
+                     named.c_str());
+        std::fflush(stderr);
+        std::_Exit(1); // no return to Qt, which would abort
+    }
+
+    static void WriteOut() {
+        for (const std::string& message : held) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+        }
+        held.clear();
+    }
+};
 
 } // namespace
 
@@ -56,7 +100,11 @@ QtBackend::QtBackend() {
         static int argc = 1;
         static std::string program = OwnPath();
         static char* argv[] = {program.data(), nullptr};
+        StartMessages::program = program;
+        const QtMessageHandler previous = qInstallMessageHandler(StartMessages::Hold);
         application_ = std::make_unique<GuardedApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+        StartMessages::WriteOut();
     }
 }
 
