@@ -30,16 +30,25 @@ std::string Shown(char c) {
     return std::string("character ") + hex;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+// The fields of `text` between the characters for which `separates` is true.
+template <class Separates> std::vector<std::string_view> Split(std::string_view text, Separates separates) {
     std::vector<std::string_view> fields;
     for (;;) {
-        const std::size_t at = text.find(separator);
-        fields.push_back(text.substr(0, at));
-        if (at == text.npos) {
+        const auto at = std::find_if(text.begin(), text.end(), separates);
+        fields.emplace_back(text.begin(), at);
+        if (at == text.end()) {
             return fields;
         }
-        text.remove_prefix(at + 1);
+        text.remove_prefix(static_cast<std::size_t>(at - text.begin()) + 1);
     }
+}
+
+// The codes of the kept text: split at ';' when there is one, else at the (single) blanks.
+std::vector<std::string_view> Codes(std::string_view text) {
+    if (text.find(';') != std::string_view::npos) {
+        return Split(text, [](char c) { return c == ';'; });
+    }
+    return Split(text, subr::chars::IsBlank);
 }
 
 } // namespace
@@ -66,13 +75,15 @@ void ClassifierLine::Feed(std::string_view piece) {
         }
         if (c == ';' || c == '\t') {
             text_.push_back(';');
-            pendingBlank_ = false;
+            pendingBlank_ = 0;
         } else if (subr::chars::IsBlank(c)) {
-            pendingBlank_ = !text_.empty() && text_.back() != ';';
+            if (pendingBlank_ == 0 && !text_.empty() && text_.back() != ';') {
+                pendingBlank_ = c;
+            }
         } else {
-            if (pendingBlank_) {
-                text_.push_back(' ');
-                pendingBlank_ = false;
+            if (pendingBlank_ != 0) {
+                text_.push_back(pendingBlank_);
+                pendingBlank_ = 0;
             }
             text_.push_back(c);
         }
@@ -87,8 +98,7 @@ std::string ClassifierLine::Fault() const {
     if (overlong_) {
         return "too long for five classifier codes";
     }
-    const bool separated = text_.find(';') != text_.npos;
-    const std::vector<std::string_view> codes = Split(text_, separated ? ';' : ' ');
+    const std::vector<std::string_view> codes = Codes(text_);
     if (codes.size() != subr::kClassifierFields.size()) {
         return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
                std::to_string(codes.size());
@@ -102,8 +112,7 @@ std::string ClassifierLine::Fault() const {
 }
 
 std::string ClassifierLine::Reference() const {
-    const bool separated = text_.find(';') != text_.npos;
-    const std::vector<std::string_view> codes = Split(text_, separated ? ';' : ' ');
+    const std::vector<std::string_view> codes = Codes(text_);
     return subr::ClassifierReference({codes[0], codes[1], codes[2], codes[3], codes[4]});
 }
 

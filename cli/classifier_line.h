@@ -35,13 +35,13 @@ public:
     std::string Reference() const;
 
 private:
-    // The line with every run of blanks made one ' ', none at its start or beside a ';', and a
-    // tab made ';'. Five sound codes need far less than the cap; a longer line is faulty anyway.
+    // The line with every run of blanks made its first blank, none at its start or beside a ';',
+    // and a tab made ';'. Five sound codes need far less than the cap; a longer line is faulty anyway.
     static constexpr std::size_t kCap = 256;
     std::string text_;
     bool overlong_ = false;
     bool blank_ = true;
-    bool pendingBlank_ = false; // blanks came after the last character kept
+    char pendingBlank_ = 0; // the first of the blanks that came after the last character kept
 };
 
 } // namespace cli

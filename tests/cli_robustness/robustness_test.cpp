@@ -68,6 +68,71 @@ std::string Computed(std::string_view line) {
     return subr::ControlNumber97(cleaned) + cleaned;
 }
 
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) < 33;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The classifier codes of a line, written out plainly: split at ';' and tab, or, in a line with
+// neither, at runs of blanks.
+std::vector<std::string_view> Codes(std::string_view line) {
+    if (line.find_first_of(";\t") != std::string_view::npos) {
+        return ClassifierCodes(line);
+    }
+    std::vector<std::string_view> codes;
+    std::string_view rest = Trim(line);
+    while (true) {
+        std::size_t end = 0;
+        while (end < rest.size() && !IsBlank(rest[end])) {
+            ++end;
+        }
+        codes.push_back(rest.substr(0, end));
+        rest = Trim(rest.substr(end));
+        if (rest.empty()) {
+            return codes;
+        }
+    }
+}
+
+// What is wrong with a classifier line, as the program says it; empty when it is sound.
+std::string ClassifierFault(std::string_view line) {
+    const std::vector<std::string_view> codes = Codes(line);
+    if (codes.size() != 5) {
+        return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
+               std::to_string(codes.size());
+    }
+    static const char* const names[] = {"Ind.kor.", "Ek.konto", "P.ek.kl", "Izv.fin", "Fun.kl."};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string_view code = Trim(codes[i]);
+        for (const char c : code) {
+            if (c < '0' || c > '9') {
+                char shown[32];
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte >= 0x20 && byte < 0x7F) {
+                    std::snprintf(shown, sizeof shown, "'%c'", c);
+                } else {
+                    std::snprintf(shown, sizeof shown, "character 0x%02X", byte);
+                }
+                return std::string(names[i]) + ": " + shown + " is not a digit";
+            }
+        }
+        if (code.size() > static_cast<std::size_t>(subr::kClassifierFields[i].width)) {
+            return std::string(names[i]) + ": " + std::to_string(code.size()) + " digits, at most " +
+                   std::to_string(subr::kClassifierFields[i].width);
+        }
+    }
+    return {};
+}
+
 struct Expected {
     std::string out;
     std::string err;
@@ -80,12 +145,15 @@ Expected Expect(Mode mode, std::string_view input) {
     std::size_t number = 0;
     for (const std::string_view line : InputLines(input)) {
         ++number;
+        // A line of blanks stays empty, silently, in every mode.
+        if (std::all_of(line.begin(), line.end(), IsBlank)) {
+            e.out += '\n';
+            continue;
+        }
         if (mode == Mode::Compute) {
-            const bool blank = std::all_of(line.begin(), line.end(),
-                                           [](char c) { return static_cast<unsigned char>(c) < 33; });
             if (!subr::LettersAndDigits(line).empty()) {
                 e.out += Computed(line);
-            } else if (!blank) { // no reference of nothing; a blank line stays empty silently
+            } else { // no reference of nothing
                 e.err += "pozmod-cli: line " + std::to_string(number) +
                          ": no letter or digit to make a reference of\n";
                 e.status = 1;
@@ -95,13 +163,12 @@ Expected Expect(Mode mode, std::string_view input) {
             e.out += subr::DescribeCheck(result);
             e.status = result.valid() ? e.status : 1;
         } else {
-            const std::vector<std::string_view> fields = ClassifierCodes(line);
-            if (fields.size() == 5) {
-                e.out += subr::ClassifierReference({fields[0], fields[1], fields[2], fields[3], fields[4]});
+            const std::vector<std::string_view> fields = Codes(line);
+            if (const std::string fault = ClassifierFault(line); fault.empty()) {
+                e.out += subr::ClassifierReference(
+                    {Trim(fields[0]), Trim(fields[1]), Trim(fields[2]), Trim(fields[3]), Trim(fields[4])});
             } else {
-                e.err += "pozmod-cli: line " + std::to_string(number) +
-                         ": expected 5 classifier codes separated by ';' or a tab, found " +
-                         std::to_string(fields.size()) + "\n";
+                e.err += "pozmod-cli: line " + std::to_string(number) + ": " + fault + "\n";
                 e.status = 1;
             }
         }
@@ -128,11 +195,12 @@ std::string RepeatedWhole(std::string_view unit, std::size_t size) {
 }
 
 // A line of exactly `size` bytes that is sound for the mode: data for compute, a valid reference
-// with separators for --check, five codes with a very long last one for --classifiers.
+// with separators for --check, five codes with a very long run of blanks before the last one for
+// --classifiers.
 std::string SoundLine(Mode mode, std::size_t size) {
     if (mode == Mode::Classifiers) {
         const std::string codes = "1;4231;1;1;";
-        return codes + Repeated("0123456789ab", size - codes.size());
+        return codes + std::string(size - codes.size() - 1, ' ') + "1";
     }
     if (mode == Mode::Check) {
         const std::string data = Repeated("12-ab 34-x", size - 2);
@@ -198,10 +266,12 @@ std::string FirstDifference(std::string_view actual, std::string_view expected) 
            std::string(actual.substr(i, 40)) + "', expected '" + std::string(expected.substr(i, 40)) + "'";
 }
 
-// Input bytes that a text routine could mistake for the end of a string (NUL), for a line end
-// ('\r' alone) or for a letter (bytes of 128 and up, as in UTF-8 or a Windows code page) stay
-// where they stand, and a reference that contains one is never called valid.
-TEST(PozmodCliRobustness, KeepsBinaryAndNulBytesInsideTheirLines) {
+// Input bytes that a text routine could mistake for a line end ('\r' alone) or for a letter (bytes
+// of 128 and up, as in UTF-8 or a Windows code page) stay where they stand, and a reference that
+// contains one is never called valid. A NUL byte means the input is not text: the lines before it
+// are answered, its own line and the rest are not, and the status is 3.
+TEST(PozmodCliRobustness, KeepsBinaryBytesInsideTheirLinesAndStopsAtANul) {
+    const std::string nul = "pozmod-cli: standard input: line 4: a NUL byte, so this is not text\n";
     struct {
         Mode mode;
         std::string input;
@@ -210,45 +280,39 @@ TEST(PozmodCliRobustness, KeepsBinaryAndNulBytesInsideTheirLines) {
         int status;
     } cases[] = {
         {Mode::Compute,
-         "1\0"
-         "2\xff"
-         "3\x80"
-         "4\x1b"
-         "5\n"
-         "\0\n"
-         "\0ab\xff"
-         "12\0c\r\n"
+         "1\xff"
+         "2\x80"
+         "3\x1b"
+         "45\n"
+         "\xc3\xa9\r\r\n"
+         "ab\xff"
+         "12c\r\n"
          "12345\0\r\n"
-         "\xc3\xa9\r\r\n"s,
-         "2012345\n\n11AB12C\n2012345\n\n", "pozmod-cli: line 5: no letter or digit to make a reference of\n",
-         1},
+         "678\n"s,
+         "2012345\n\n11AB12C\n", "pozmod-cli: line 2: no letter or digit to make a reference of\n" + nul, 3},
         {Mode::Check,
-         "2012345\0\n"
          "20\xc3\xa9"
          "12345\n"
-         "\0"
-         "2012345\n"
-         "2012345\n"
          "20\x7f"
          "12345\r\n"
-         "20\r12345\n"s,
-         "invalid: character 0x00 at position 8 cannot stand in a reference\n"
+         "20\r12345\n"
+         "2012345\0\n"
+         "2012345\n"s,
          "invalid: character 0xC3 at position 3 cannot stand in a reference\n"
-         "invalid: character 0x00 at position 1 cannot stand in a reference\n"
-         "valid\n"
          "invalid: character 0x7F at position 3 cannot stand in a reference\n"
          "invalid: character 0x0D at position 3 cannot stand in a reference\n",
-         "", 1},
+         nul, 3},
         {Mode::Classifiers,
-         "1\0;4231\xff;1;1;1\n"
-         "1;4231\0"
-         "1;1;1\n" // a NUL separates nothing: four codes
+         "1;4231\xff;1;1;1\n"
+         "\x80;1;1;1;1\r\n"
+         "1;4231;1;1;1\n"
          "\0\n"
-         "\xff;\x80;\0;\t\r\n"s,
-         "69000014231000101001\n\n\n98000000000000000000\n",
-         "pozmod-cli: line 2: expected 5 classifier codes separated by ';' or a tab, found 4\n"
-         "pozmod-cli: line 3: expected 5 classifier codes separated by ';' or a tab, found 1\n",
-         1},
+         "1;4231;1;1;1\n"s,
+         "\n\n69000014231000101001\n",
+         "pozmod-cli: line 1: Ek.konto: character 0xFF is not a digit\n"
+         "pozmod-cli: line 2: Ind.kor.: character 0x80 is not a digit\n" +
+             nul,
+         3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Name(c.mode));
@@ -259,7 +323,7 @@ TEST(PozmodCliRobustness, KeepsBinaryAndNulBytesInsideTheirLines) {
     }
 }
 
-// Random lines over every byte value, half of them references (some with one byte corrupted), of
+// Random lines over every byte value but NUL, half of them references (some with one byte corrupted), of
 // up to 47 bytes: each mode answers line by line exactly as the library does, and --check never
 // writes a raw byte back.
 TEST(PozmodCliRobustness, AnswersRandomBinaryLinesAsTheLibraryDoes) {
@@ -271,12 +335,12 @@ TEST(PozmodCliRobustness, AnswersRandomBinaryLinesAsTheLibraryDoes) {
             const unsigned pick = random() % 8;
             ch = pick < 3   ? static_cast<char>('0' + random() % 10)
                  : pick < 4 ? "aZ -;\t\r"[random() % 7]
-                            : static_cast<char>(random() % 256);
+                            : static_cast<char>(1 + random() % 255); // a NUL is refused: its own test
         }
         if (random() % 2 == 0) {
             line = Computed(line);
             if (random() % 4 == 0) {
-                line[random() % line.size()] = static_cast<char>(random() % 256);
+                line[random() % line.size()] = static_cast<char>(1 + random() % 255);
             }
         }
         input += line + (random() % 4 == 0 ? "\r\n" : "\n");
@@ -380,7 +444,8 @@ Cycle MakeCycle(Mode mode) {
             line[2] = line[2] == '9' ? '0' : '9'; // a wrong digit: invalid
         }
         if (mode == Mode::Classifiers) {
-            line = data.substr(0, 3) + ";" + data + ";1;1;1";
+            const std::string digits = i % 5 == 0 ? data.substr(4) : data; // without "INV-"
+            line = digits.substr(0, 3) + ";" + digits.substr(0, 6) + ";1;1;1";
         }
         cycle.outputs += Expect(mode, line).out;
         cycle.lines += line + "\n";
@@ -443,7 +508,8 @@ TEST(PozmodCliRobustness, ReportsAFullDeviceOnceAndStops) {
         {{"--classifiers", "1", "4231", "1", "1", "1"}, "", kFull},
         {{"--classifiers"},
          "1;2\n",
-         "pozmod-cli: line 1: expected 5 classifier codes separated by ';' or a tab, found 2\n" + kFull},
+         "pozmod-cli: line 1: expected 5 classifier codes separated by ';', a tab or blanks, found 2\n" +
+             kFull},
         {{"--check", "2112345"}, "", kFull}, // invalid as well
         {{"--version"}, "", kFull},
         {{}, manyLines, kFull},
