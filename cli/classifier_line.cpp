@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace cli {
 namespace {
@@ -30,81 +29,88 @@ std::string Shown(char c) {
     return std::string("character ") + hex;
 }
 
-// The fields of `text` between the characters for which `separates` is true.
-template <class Separates> std::vector<std::string_view> Split(std::string_view text, Separates separates) {
-    std::vector<std::string_view> fields;
-    for (;;) {
-        const auto at = std::find_if(text.begin(), text.end(), separates);
-        fields.emplace_back(text.begin(), at);
-        if (at == text.end()) {
-            return fields;
-        }
-        text.remove_prefix(static_cast<std::size_t>(at - text.begin()) + 1);
-    }
+std::size_t Width(std::size_t field) {
+    return static_cast<std::size_t>(subr::kClassifierFields[field].width);
 }
 
-// The codes of the kept text: split at ';' when there is one, else at the (single) blanks.
-std::vector<std::string_view> Codes(std::string_view text) {
-    if (text.find(';') != std::string_view::npos) {
-        return Split(text, [](char c) { return c == ';'; });
+std::string Fault(std::size_t field, char bad, std::size_t digits) {
+    const std::string name(kClassifierNames[field]);
+    if (bad != 0) {
+        return name + ": " + Shown(bad) + " is not a digit";
     }
-    return Split(text, subr::chars::IsBlank);
+    if (digits > Width(field)) {
+        return name + ": " + std::to_string(digits) + " digits, at most " + std::to_string(Width(field));
+    }
+    return {};
 }
 
 } // namespace
 
 std::string ClassifierCodeFault(std::size_t field, std::string_view code) {
     code = Trimmed(code);
-    const std::string name(kClassifierNames[field]);
     const auto bad = std::find_if(code.begin(), code.end(), [](char c) { return !subr::chars::IsDigit(c); });
-    if (bad != code.end()) {
-        return name + ": " + Shown(*bad) + " is not a digit";
+    return Fault(field, bad != code.end() ? *bad : '\0', code.size());
+}
+
+void ClassifierLine::Code::Take(char c, std::size_t width) {
+    if (pendingBlank != 0 && bad == 0) {
+        bad = pendingBlank; // a blank inside the code
     }
-    const auto width = static_cast<std::size_t>(subr::kClassifierFields[field].width);
-    if (code.size() > width) {
-        return name + ": " + std::to_string(code.size()) + " digits, at most " + std::to_string(width);
+    pendingBlank = 0;
+    begun = true;
+    if (!subr::chars::IsDigit(c)) {
+        bad = bad != 0 ? bad : c;
+    } else if (++digits <= width) {
+        kept.push_back(c);
     }
-    return {};
+}
+
+void ClassifierLine::Code::Blank(char c) {
+    if (begun && pendingBlank == 0) {
+        pendingBlank = c;
+    }
+}
+
+std::string ClassifierLine::Code::Fault(std::size_t field) const {
+    return cli::Fault(field, bad, digits);
 }
 
 void ClassifierLine::Feed(std::string_view piece) {
     for (const char c : piece) {
-        blank_ = blank_ && subr::chars::IsBlank(c);
-        if (overlong_) {
-            continue;
-        }
+        const bool isBlank = subr::chars::IsBlank(c);
+        blank_ = blank_ && isBlank;
         if (c == ';' || c == '\t') {
-            text_.push_back(';');
-            pendingBlank_ = 0;
-        } else if (subr::chars::IsBlank(c)) {
-            if (pendingBlank_ == 0 && !text_.empty() && text_.back() != ';') {
-                pendingBlank_ = c;
+            ++separators_;
+        } else if (separators_ < separated_.size()) {
+            Code& code = separated_[separators_];
+            if (isBlank) {
+                code.Blank(c);
+            } else {
+                code.Take(c, Width(separators_));
             }
-        } else {
-            if (pendingBlank_ != 0) {
-                text_.push_back(pendingBlank_);
-                pendingBlank_ = 0;
-            }
-            text_.push_back(c);
         }
-        if (text_.size() > kCap) {
-            overlong_ = true;
-            text_.clear();
+        if (isBlank || c == ';') {
+            inWord_ = false;
+        } else {
+            words_ += inWord_ ? 0 : 1;
+            inWord_ = true;
+            if (words_ <= spaced_.size()) {
+                spaced_[words_ - 1].Take(c, Width(words_ - 1));
+            }
         }
     }
 }
 
 std::string ClassifierLine::Fault() const {
-    if (overlong_) {
-        return "too long for five classifier codes";
-    }
-    const std::vector<std::string_view> codes = Codes(text_);
-    if (codes.size() != subr::kClassifierFields.size()) {
+    const bool separated = separators_ > 0;
+    const std::size_t count = separated ? separators_ + 1 : words_;
+    if (count != subr::kClassifierFields.size()) {
         return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
-               std::to_string(codes.size());
+               std::to_string(count);
     }
+    const std::array<Code, 5>& codes = separated ? separated_ : spaced_;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (std::string fault = ClassifierCodeFault(i, codes[i]); !fault.empty()) {
+        if (std::string fault = codes[i].Fault(i); !fault.empty()) {
             return fault;
         }
     }
@@ -112,8 +118,9 @@ std::string ClassifierLine::Fault() const {
 }
 
 std::string ClassifierLine::Reference() const {
-    const std::vector<std::string_view> codes = Codes(text_);
-    return subr::ClassifierReference({codes[0], codes[1], codes[2], codes[3], codes[4]});
+    const std::array<Code, 5>& codes = separators_ > 0 ? separated_ : spaced_;
+    return subr::ClassifierReference(
+        {codes[0].kept, codes[1].kept, codes[2].kept, codes[3].kept, codes[4].kept});
 }
 
 } // namespace cli

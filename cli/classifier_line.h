@@ -35,13 +35,28 @@ public:
     std::string Reference() const;
 
 private:
-    // The line with every run of blanks made its first blank, none at its start or beside a ';',
-    // and a tab made ';'. Five sound codes need far less than the cap; a longer line is faulty anyway.
-    static constexpr std::size_t kCap = 256;
-    std::string text_;
-    bool overlong_ = false;
+    // What a code needs to be judged, whatever its length: its first character that is not a
+    // digit (a blank inside it included), how many digits it has, and the first of them.
+    struct Code {
+        void Take(char c, std::size_t width);
+        void Blank(char c);
+        std::string Fault(std::size_t field) const;
+
+        bool begun = false;
+        char pendingBlank = 0; // a blank after the code's last character so far
+        char bad = 0;
+        std::size_t digits = 0;
+        std::string kept; // at most the field's width
+    };
+
+    // Both readings of the line are kept until its end tells which holds: split at ';' and
+    // tab, or, if it has neither, at runs of blanks.
+    std::array<Code, 5> separated_;
+    std::size_t separators_ = 0;
+    std::array<Code, 5> spaced_;
+    std::size_t words_ = 0;
+    bool inWord_ = false;
     bool blank_ = true;
-    char pendingBlank_ = 0; // the first of the blanks that came after the last character kept
 };
 
 } // namespace cli

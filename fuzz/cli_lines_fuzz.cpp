@@ -3,7 +3,8 @@
 // every write a flush) to large (whole blocks of lines). The output is then held against the
 // core line by line: one output line per input line, and for each exactly what the core says
 // for that line. The input is read as text first (a byte-order mark skipped, UTF-16 with a mark
-// decoded), which AsText models plainly.
+// decoded), which AsText models plainly, and input that is not text is answered only up to the
+// last whole line before the fault (TextEnd).
 //
 // The first byte picks the mode, the buffer sizes and how many bytes a read of the input gives
 // at most (one, a few, or all there is, so that every seam of a mark, a UTF-16 unit and a
@@ -115,6 +116,27 @@ std::string AsText(std::string_view input) {
     return text;
 }
 
+// Where the tool must stop reading, written plainly: input that is not text (the signature of a
+// spreadsheet or document file, UTF-16 cut in the middle of a unit, a NUL byte in the text) is
+// answered only up to the last whole line before the fault. npos when the input is all text.
+std::size_t TextEnd(std::string_view input, std::string_view text) {
+    for (const std::string_view signature : {"PK\x03\x04", "\xD0\xCF\x11\xE0", "%PDF"}) {
+        if (input.starts_with(signature)) {
+            return 0;
+        }
+    }
+    std::size_t end = text.find('\0');
+    const bool utf16 = input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF");
+    if (end == std::string_view::npos && utf16 && input.size() % 2 == 1) {
+        end = text.size(); // AsText's U+FFFD for the odd byte stands at the end
+    }
+    if (end == std::string_view::npos) {
+        return end;
+    }
+    const std::size_t nl = text.substr(0, end).rfind('\n');
+    return nl == std::string_view::npos ? 0 : nl + 1;
+}
+
 bool IsBlankOnly(std::string_view line) {
     for (const char c : line) {
         if (static_cast<unsigned char>(c) >= 33) {
@@ -197,7 +219,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     POZMOD_CHECK(flushed);
 
     const std::string written = out.Contents();
-    const std::string text = AsText(input);
+    std::string text = AsText(input);
+    const std::size_t textEnd = TextEnd(input, text);
+    POZMOD_CHECK(result.notText.empty() == (textEnd == std::string::npos));
+    if (textEnd != std::string::npos) {
+        text.resize(textEnd);
+    }
     const std::vector<std::string_view> lines = InputLines(text);
     const std::vector<std::string_view> answers = OutputLines(written);
     POZMOD_CHECK(answers.size() == lines.size());
@@ -207,15 +234,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::string_view answer = answers[i];
-        if (mode == cli::Mode::Ordinary) {
+        if (IsBlankOnly(line)) { // empty in every mode, silently
+            POZMOD_CHECK(answer.empty());
+        } else if (mode == cli::Mode::Ordinary) {
             const std::string cleaned = subr::LettersAndDigits(line);
-            if (cleaned.empty()) { // no reference of nothing; a blank line is no fault
+            if (cleaned.empty()) { // no reference of nothing
                 POZMOD_CHECK(answer.empty());
-                if (!IsBlankOnly(line)) {
-                    messages += "pozmod-cli: line " + std::to_string(i + 1) +
-                                ": no letter or digit to make a reference of\n";
-                    invalid = true;
-                }
+                messages += "pozmod-cli: line " + std::to_string(i + 1) +
+                            ": no letter or digit to make a reference of\n";
+                invalid = true;
             } else {
                 POZMOD_CHECK(answer == subr::ControlNumber97(cleaned) + cleaned);
                 POZMOD_CHECK(subr::CheckReference(answer).valid());
@@ -226,16 +253,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             POZMOD_CHECK((answer == "valid") == ValidByTheRule(line));
             invalid = invalid || !checked.valid();
         } else {
-            const std::vector<std::string_view> fields = ClassifierCodes(line);
-            if (fields.size() == subr::kClassifierFields.size()) {
-                POZMOD_CHECK(answer == subr::ClassifierReference(
-                                           {fields[0], fields[1], fields[2], fields[3], fields[4]}));
+            const std::vector<std::string_view> fields = PlainClassifierCodes(line);
+            if (const std::string fault = PlainClassifierFault(line); fault.empty()) {
+                POZMOD_CHECK(answer ==
+                             subr::ClassifierReference({TrimBlanks(fields[0]), TrimBlanks(fields[1]),
+                                                        TrimBlanks(fields[2]), TrimBlanks(fields[3]),
+                                                        TrimBlanks(fields[4])}));
                 POZMOD_CHECK(answer.size() == 20 && subr::CheckReference(answer).valid());
             } else {
                 POZMOD_CHECK(answer.empty());
-                messages += "pozmod-cli: line " + std::to_string(i + 1) +
-                            ": expected 5 classifier codes separated by ';' or a tab, found " +
-                            std::to_string(fields.size()) + "\n";
+                messages += "pozmod-cli: line " + std::to_string(i + 1) + ": " + fault + "\n";
                 invalid = true;
             }
         }

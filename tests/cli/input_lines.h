@@ -2,6 +2,10 @@
 // tool's output against.
 #pragma once
 
+#include "classifiers.h"
+
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,4 +35,69 @@ inline std::vector<std::string_view> ClassifierCodes(std::string_view line) {
         }
     }
     return codes;
+}
+
+inline bool IsBlankByte(char c) {
+    return static_cast<unsigned char>(c) < 33;
+}
+
+inline std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlankByte(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlankByte(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The classifier codes of a line, written out plainly: split at ';' and tab, or, in a line with
+// neither, at runs of blanks.
+inline std::vector<std::string_view> PlainClassifierCodes(std::string_view line) {
+    if (line.find_first_of(";\t") != std::string_view::npos) {
+        return ClassifierCodes(line);
+    }
+    std::vector<std::string_view> codes;
+    std::string_view rest = TrimBlanks(line);
+    while (true) {
+        std::size_t end = 0;
+        while (end < rest.size() && !IsBlankByte(rest[end])) {
+            ++end;
+        }
+        codes.push_back(rest.substr(0, end));
+        rest = TrimBlanks(rest.substr(end));
+        if (rest.empty()) {
+            return codes;
+        }
+    }
+}
+
+// What is wrong with a classifier line, as the program says it; empty when it is sound.
+inline std::string PlainClassifierFault(std::string_view line) {
+    const std::vector<std::string_view> codes = PlainClassifierCodes(line);
+    if (codes.size() != 5) {
+        return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
+               std::to_string(codes.size());
+    }
+    static const char* const names[] = {"Ind.kor.", "Ek.konto", "P.ek.kl", "Izv.fin", "Fun.kl."};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string_view code = TrimBlanks(codes[i]);
+        for (const char c : code) {
+            if (c < '0' || c > '9') {
+                char shown[32];
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte >= 0x20 && byte < 0x7F) {
+                    std::snprintf(shown, sizeof shown, "'%c'", c);
+                } else {
+                    std::snprintf(shown, sizeof shown, "character 0x%02X", byte);
+                }
+                return std::string(names[i]) + ": " + shown + " is not a digit";
+            }
+        }
+        if (code.size() > static_cast<std::size_t>(subr::kClassifierFields[i].width)) {
+            return std::string(names[i]) + ": " + std::to_string(code.size()) + " digits, at most " +
+                   std::to_string(subr::kClassifierFields[i].width);
+        }
+    }
+    return {};
 }

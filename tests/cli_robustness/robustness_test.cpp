@@ -68,71 +68,6 @@ std::string Computed(std::string_view line) {
     return subr::ControlNumber97(cleaned) + cleaned;
 }
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) < 33;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// The classifier codes of a line, written out plainly: split at ';' and tab, or, in a line with
-// neither, at runs of blanks.
-std::vector<std::string_view> Codes(std::string_view line) {
-    if (line.find_first_of(";\t") != std::string_view::npos) {
-        return ClassifierCodes(line);
-    }
-    std::vector<std::string_view> codes;
-    std::string_view rest = Trim(line);
-    while (true) {
-        std::size_t end = 0;
-        while (end < rest.size() && !IsBlank(rest[end])) {
-            ++end;
-        }
-        codes.push_back(rest.substr(0, end));
-        rest = Trim(rest.substr(end));
-        if (rest.empty()) {
-            return codes;
-        }
-    }
-}
-
-// What is wrong with a classifier line, as the program says it; empty when it is sound.
-std::string ClassifierFault(std::string_view line) {
-    const std::vector<std::string_view> codes = Codes(line);
-    if (codes.size() != 5) {
-        return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
-               std::to_string(codes.size());
-    }
-    static const char* const names[] = {"Ind.kor.", "Ek.konto", "P.ek.kl", "Izv.fin", "Fun.kl."};
-    for (std::size_t i = 0; i < 5; ++i) {
-        const std::string_view code = Trim(codes[i]);
-        for (const char c : code) {
-            if (c < '0' || c > '9') {
-                char shown[32];
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte >= 0x20 && byte < 0x7F) {
-                    std::snprintf(shown, sizeof shown, "'%c'", c);
-                } else {
-                    std::snprintf(shown, sizeof shown, "character 0x%02X", byte);
-                }
-                return std::string(names[i]) + ": " + shown + " is not a digit";
-            }
-        }
-        if (code.size() > static_cast<std::size_t>(subr::kClassifierFields[i].width)) {
-            return std::string(names[i]) + ": " + std::to_string(code.size()) + " digits, at most " +
-                   std::to_string(subr::kClassifierFields[i].width);
-        }
-    }
-    return {};
-}
-
 struct Expected {
     std::string out;
     std::string err;
@@ -146,7 +81,7 @@ Expected Expect(Mode mode, std::string_view input) {
     for (const std::string_view line : InputLines(input)) {
         ++number;
         // A line of blanks stays empty, silently, in every mode.
-        if (std::all_of(line.begin(), line.end(), IsBlank)) {
+        if (std::all_of(line.begin(), line.end(), IsBlankByte)) {
             e.out += '\n';
             continue;
         }
@@ -163,10 +98,11 @@ Expected Expect(Mode mode, std::string_view input) {
             e.out += subr::DescribeCheck(result);
             e.status = result.valid() ? e.status : 1;
         } else {
-            const std::vector<std::string_view> fields = Codes(line);
-            if (const std::string fault = ClassifierFault(line); fault.empty()) {
-                e.out += subr::ClassifierReference(
-                    {Trim(fields[0]), Trim(fields[1]), Trim(fields[2]), Trim(fields[3]), Trim(fields[4])});
+            const std::vector<std::string_view> fields = PlainClassifierCodes(line);
+            if (const std::string fault = PlainClassifierFault(line); fault.empty()) {
+                e.out += subr::ClassifierReference({TrimBlanks(fields[0]), TrimBlanks(fields[1]),
+                                                    TrimBlanks(fields[2]), TrimBlanks(fields[3]),
+                                                    TrimBlanks(fields[4])});
             } else {
                 e.err += "pozmod-cli: line " + std::to_string(number) + ": " + fault + "\n";
                 e.status = 1;
