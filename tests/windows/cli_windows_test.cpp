@@ -30,6 +30,7 @@ TEST(PozmodCliWindows, TakesNonLatinArgumentsAsUtf8) {
         std::vector<std::string> args;
         std::string out; // what a best-fit conversion would give instead, in the comment
         int status;
+        std::string err = {};
     } cases[] = {
         {{"\xC4\x8D\xC4\x87\xC4\x91"
           "1"},
@@ -40,13 +41,17 @@ TEST(PozmodCliWindows, TakesNonLatinArgumentsAsUtf8) {
         {{"--check", "951\xC4\x8D"},
          "invalid: character 0xC4 at position 4 cannot stand in a reference\n",
          1},
-        {{"--classifiers", "1\xC5\xA1", "4231", "1", "1", "1"}, "69000014231000101001\n", 0}, // "1š"
+        // "1š": its first byte is named, where best-fit would name an 's'
+        {{"--classifiers", "1\xC5\xA1", "4231", "1", "1", "1"},
+         "\n",
+         1,
+         "pozmod-cli: argument 1: Ind.kor.: character 0xC5 is not a digit\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
         const Result r = Cli(c.args);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);
     }
 }
@@ -65,7 +70,7 @@ TEST(PozmodCliWindows, WritesLinuxLineEndsForCrlfInput) {
         {{"--classifiers"},
          "1;4231;1;1;1\r\n1;2\r\n",
          "69000014231000101001\n\n",
-         "pozmod-cli: line 2: expected 5 classifier codes separated by ';' or a tab, found 2\n"},
+         "pozmod-cli: line 2: expected 5 classifier codes separated by ';', a tab or blanks, found 2\n"},
         {{"--version"}, "", "pozmod-cli " POZMOD_VERSION "\n", ""},
     };
     for (const auto& c : cases) {
@@ -141,6 +146,53 @@ TEST(PozmodCliWindows, ReadsFilesAsPowerShellAndNotepadSaveThem) {
         EXPECT_EQ(RunOnFile(path, c.args, true),
                   "pozmod-cli: cannot open '" + path + "': No such file or directory\n");
     }
+}
+
+std::wstring Wide(const std::string& utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
+        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+// A spreadsheet, a folder and a CSV under names that are not ASCII (Cyrillic, as Serbian users
+// name them), given as Windows paths: the messages name each as it was given, and the CSV's
+// CRLF rows come back as they were, with no line end of Windows' own added.
+TEST(PozmodCliWindows, NamesWhatItRefusesByItsWindowsPathAndKeepsCsvRows) {
+    const std::string folder =
+        ::testing::TempDir() + "\xD1\x84\xD0\xB0\xD0\xBA\xD1\x82\xD1\x83\xD1\x80\xD0\xB5"; // фактуре
+    ASSERT_TRUE(CreateDirectoryW(Wide(folder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const auto put = [](const std::string& path, const std::string& bytes) {
+        std::FILE* f = _wfopen(Wide(path).c_str(), L"wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    const std::string xlsx = folder + "\\" + "\xD1\x98\xD0\xB0\xD0\xBD.xlsx"; // јан.xlsx
+    const std::string csv = folder + "\\" + "\xD1\x98\xD0\xB0\xD0\xBD.csv";
+    put(xlsx, std::string("PK\x03\x04\x14\x00\x06\x00", 8));
+    put(csv, "Broj;Kupac\r\n2026-001;\"Petrovi\xE6; d.o.o.\"\r\n");
+
+    const Result spreadsheet = Cli({"--input", xlsx});
+    EXPECT_EQ(spreadsheet.out, "");
+    EXPECT_EQ(spreadsheet.err,
+              "pozmod-cli: '" + xlsx +
+                  "': looks like a spreadsheet or another zip file (xlsx, ods), not text: save "
+                  "it as CSV\n");
+    EXPECT_EQ(spreadsheet.status, 3);
+
+    const Result directory = Cli({"--csv", "--column", "1", "--input", folder});
+    EXPECT_EQ(directory.err, "pozmod-cli: cannot read '" + folder + "': it is a folder, not a file\n");
+    EXPECT_EQ(directory.status, 3);
+
+    const Result rows = Cli({"--csv", "--column", "Broj", "--input", csv});
+    EXPECT_EQ(rows.out, "Broj;Kupac;Poziv na broj\r\n2026-001;\"Petrovi\xE6; d.o.o.\";182026001\r\n");
+    EXPECT_EQ(rows.err, "");
+    EXPECT_EQ(rows.status, 0);
+
+    DeleteFileW(Wide(xlsx).c_str());
+    DeleteFileW(Wide(csv).c_str());
+    RemoveDirectoryW(Wide(folder).c_str());
 }
 
 } // namespace
