@@ -1,5 +1,6 @@
 #include "classifier_line.h"
 
+#include "blanks.h"
 #include "char_class.h"
 #include "classifiers.h"
 
@@ -8,16 +9,6 @@
 
 namespace cli {
 namespace {
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && subr::chars::IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && subr::chars::IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 std::string Shown(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -47,7 +38,7 @@ std::string Fault(std::size_t field, char bad, std::size_t digits) {
 } // namespace
 
 std::string ClassifierCodeFault(std::size_t field, std::string_view code) {
-    code = Trimmed(code);
+    code = TrimBlanks(code);
     const auto bad = std::find_if(code.begin(), code.end(), [](char c) { return !subr::chars::IsDigit(c); });
     return Fault(field, bad != code.end() ? *bad : '\0', code.size());
 }

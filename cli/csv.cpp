@@ -1,5 +1,6 @@
 #include "csv.h"
 
+#include "blanks.h"
 #include "char_class.h"
 #include "check.h"
 #include "subr.h"
@@ -17,16 +18,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kCandidates = ";\t,"; // in the order that wins a tie
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && subr::chars::IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && subr::chars::IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // The unquoted values of a whole row (without its line end): for the header only.
 std::vector<std::string> SplitFields(std::string_view row, char delimiter) {
@@ -269,7 +260,7 @@ private:
         }
         if (header_) {
             Header(body, end);
-        } else if (Trimmed(body).empty()) {
+        } else if (TrimBlanks(body).empty()) {
             Emit(row); // a line with nothing on it, as spreadsheets leave at the end
         } else {
             Answer(body, end);
@@ -302,7 +293,7 @@ private:
             target_ = number - 1;
         } else {
             const auto named = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
-                return Trimmed(n) == Trimmed(column);
+                return TrimBlanks(n) == TrimBlanks(column);
             });
             if (named == names.end()) {
                 std::string list;
@@ -329,7 +320,7 @@ private:
         }
         answer_.clear();
         if (settings_.mode == Mode::Check) {
-            if (!Trimmed(value_).empty()) {
+            if (!TrimBlanks(value_).empty()) {
                 const subr::CheckResult checked = subr::CheckReference(value_);
                 invalid_ = invalid_ || !checked.valid();
                 subr::DescribeCheckTo(checked, [this](std::string_view piece) { answer_.append(piece); });

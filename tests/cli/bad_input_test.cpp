@@ -1,6 +1,7 @@
 // Every input a billing run must not turn into references, through the real program: what it
 // writes, what it says and its exit status. Run on Linux and, through the Windows process
 // helper, as pozmod-cli.exe under Wine.
+#include "cli_cases.h"
 #include "process.h"
 #include "utf16_bytes.h"
 
@@ -19,10 +20,7 @@ namespace bad_input {
 namespace fs = std::filesystem;
 using testing_process::Result;
 
-Result Cli(std::vector<std::string> args, const std::string& input = {}) {
-    args.insert(args.begin(), POZMOD_CLI);
-    return testing_process::Run(args, input);
-}
+using cli_cases::RunCli;
 
 // A folder of its own for the files a case reads, removed at the end.
 class Files {
@@ -49,14 +47,7 @@ const std::string kSpreadsheet =
 
 TEST(PozmodCliBadInput, AnswersEachWithNoReferenceAMessageAndAStatus) {
     const std::string nul("\0", 1);
-    struct {
-        std::string what;
-        std::vector<std::string> args;
-        std::string input;
-        std::string out;
-        std::string err;
-        int status;
-    } cases[] = {
+    cli_cases::ExpectEach({
         // Classifier codes are checked, not guessed: a guessed code pays the wrong account.
         {"letters for codes",
          {"--classifiers", "x", "1", "1", "1", "v"},
@@ -165,43 +156,30 @@ TEST(PozmodCliBadInput, AnswersEachWithNoReferenceAMessageAndAStatus) {
          "pozmod-cli: option '--input' needs a file name\n" + kHint,
          2},
         {"'-' for standard input", {"--check", "--input", "-"}, "2012345\n", "valid\n", "", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Result r = Cli(c.args, c.input);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, c.status);
-    }
+    });
 }
 
 TEST(PozmodCliBadInput, NamesTheFileThatIsNotText) {
     const Files files;
     const std::string nul("\0", 1);
-    struct {
-        std::string name;
-        std::string bytes;
-        std::string refusal;
-    } cases[] = {
-        {"invoices.xlsx", std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "[Content_Types].xml", kSpreadsheet},
-        {"invoices.xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1",
-         "looks like an old Office file (xls, doc), not text: save it as CSV\n"},
-        {"invoices.pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", "looks like a PDF document, not text\n"},
-        {"invoices.txt", "12345\r\n" + nul, "line 2: a NUL byte, so this is not text\n"},
+    const auto refused = [&files](const std::string& name, const std::string& bytes, const std::string& out,
+                                  const std::string& refusal) {
+        const std::string path = files.Put(name, bytes);
+        return cli_cases::Case{name, {"--input", path}, "", out, "pozmod-cli: '" + path + "': " + refusal, 3};
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = files.Put(c.name, c.bytes);
-        const Result r = Cli({"--input", path});
-        EXPECT_EQ(r.out, c.name == "invoices.txt" ? "2012345\n" : "");
-        EXPECT_EQ(r.err, "pozmod-cli: '" + path + "': " + c.refusal);
-        EXPECT_EQ(r.status, 3);
-    }
+    cli_cases::ExpectEach({
+        refused("invoices.xlsx", std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "[Content_Types].xml", "",
+                kSpreadsheet),
+        refused("invoices.xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "",
+                "looks like an old Office file (xls, doc), not text: save it as CSV\n"),
+        refused("invoices.pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", "", "looks like a PDF document, not text\n"),
+        refused("invoices.txt", "12345\r\n" + nul, "2012345\n", "line 2: a NUL byte, so this is not text\n"),
+    });
 }
 
 TEST(PozmodCliBadInput, NamesAFolderGivenAsTheInputFile) {
     const Files files;
-    const Result r = Cli({"--input", files.Folder()});
+    const Result r = RunCli({"--input", files.Folder()});
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "pozmod-cli: cannot read '" + files.Folder() + "': it is a folder, not a file\n");
     EXPECT_EQ(r.status, 3);
@@ -210,14 +188,14 @@ TEST(PozmodCliBadInput, NamesAFolderGivenAsTheInputFile) {
 // One rule for a line of blanks in every mode: what the compute step leaves empty, the check
 // flags not, and the lines stay aligned.
 TEST(PozmodCliBadInput, LeavesALineOfBlanksEmptyInEveryStep) {
-    const Result computed = Cli({}, "12345\n\n \t\n678\n");
+    const Result computed = RunCli({}, "12345\n\n \t\n678\n");
     EXPECT_EQ(computed.out, "2012345\n\n\n04678\n");
     EXPECT_EQ(computed.status, 0);
-    const Result checked = Cli({"--check"}, computed.out);
+    const Result checked = RunCli({"--check"}, computed.out);
     EXPECT_EQ(checked.out, "valid\n\n\nvalid\n");
     EXPECT_EQ(checked.err, "");
     EXPECT_EQ(checked.status, 0);
-    const Result classified = Cli({"--classifiers"}, "1;4231;1;1;1\n\n \t \r\n");
+    const Result classified = RunCli({"--classifiers"}, "1;4231;1;1;1\n\n \t \r\n");
     EXPECT_EQ(classified.out, "69000014231000101001\n\n\n");
     EXPECT_EQ(classified.err, "");
     EXPECT_EQ(classified.status, 0);
@@ -227,9 +205,9 @@ TEST(PozmodCliBadInput, LeavesALineOfBlanksEmptyInEveryStep) {
 TEST(PozmodCliBadInput, GivesNoFileNoteAfterTheDashes) {
     const Files files;
     const std::string path = files.Put("f.txt", "");
-    const Result noted = Cli({path});
+    const Result noted = RunCli({path});
     EXPECT_NE(noted.err.find("is also the name of a file"), std::string::npos);
-    const Result r = Cli({"--", path});
+    const Result r = RunCli({"--", path});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, noted.out);
     EXPECT_EQ(r.status, 0);

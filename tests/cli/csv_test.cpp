@@ -1,6 +1,7 @@
 // The CSV mode through the real program: rows as spreadsheets save them go out byte for byte
 // with one field appended. Expected references are worked out outside the program (Python's big
 // integers); tests/cli/csv_oracle_test.py checks a whole file against python3-stdnum.
+#include "cli_cases.h"
 #include "process.h"
 #include "utf16_bytes.h"
 
@@ -15,10 +16,7 @@ namespace csv_rows {
 
 using testing_process::Result;
 
-Result Cli(std::vector<std::string> args, const std::string& input = {}) {
-    args.insert(args.begin(), POZMOD_CLI);
-    return testing_process::Run(args, input);
-}
+using cli_cases::RunCli;
 
 // As Serbian Excel saves "CSV (delimited by semicolons)": ';', CRLF, Windows-1250 letters
 // (0xE6 'ć', 0x8A 'Š', 0xE8 'č', 0x8E 'Ž'), quotes around fields that hold ';' or '"'.
@@ -34,7 +32,7 @@ TEST(PozmodCliCsv, AppendsTheReferenceAndKeepsEveryOtherByte) {
                                  "\"2026-003\";\x8Eivkovi\xE6;10;122026003\r\n";
     for (const std::string column : {"Broj fakture", "1"}) {
         SCOPED_TRACE(column);
-        const Result r = Cli({"--csv", "--column", column}, kExcel);
+        const Result r = RunCli({"--csv", "--column", column}, kExcel);
         EXPECT_EQ(r.out, expected);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
@@ -42,13 +40,7 @@ TEST(PozmodCliCsv, AppendsTheReferenceAndKeepsEveryOtherByte) {
 }
 
 TEST(PozmodCliCsv, ReadsTheLayoutsSpreadsheetsSave) {
-    struct {
-        std::string what;
-        std::vector<std::string> args;
-        std::string input;
-        std::string out;
-        int status = 0;
-    } cases[] = {
+    cli_cases::ExpectEach({
         {"a comma, LF, the data in the last column",
          {"--csv", "--column", "ref"},
          "name,ref\nx,ab-12\n",
@@ -83,27 +75,14 @@ TEST(PozmodCliCsv, ReadsTheLayoutsSpreadsheetsSave) {
          {"--check", "--csv", "--column", "ref"},
          "ref,x\n2012345,a\n2112345,b\n",
          "ref,x,Provera\n2012345,a,valid\n2112345,b,\"invalid: wrong control number 21, expected 20\"\n",
+         "",
          1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Result r = Cli(c.args, c.input);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, c.status);
-    }
+    });
 }
 
 // A bad row is named and gets an empty field; the rows around it are answered all the same.
 TEST(PozmodCliCsv, NamesABadRowAndAnswersTheOthers) {
-    struct {
-        std::string what;
-        std::vector<std::string> args;
-        std::string input;
-        std::string out;
-        std::string err;
-        int status;
-    } cases[] = {
+    cli_cases::ExpectEach({
         {"no data in the column",
          {"--csv", "--column", "1"},
          "n;k\r\n;x\r\n---;y\r\n7;z\r\n",
@@ -155,14 +134,7 @@ TEST(PozmodCliCsv, NamesABadRowAndAnswersTheOthers) {
          "save it "
          "as CSV\n",
          3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Result r = Cli(c.args, c.input);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(r.status, c.status);
-    }
+    });
 }
 
 } // namespace csv_rows
