@@ -272,8 +272,9 @@ private:
         header_ = false;
         if (delimiter_ == 0) {
             const auto most = std::max_element(counts_.begin(), counts_.end());
-            // A header of one column shows no delimiter: ';', as spreadsheets in Serbia save.
-            delimiter_ = *most > 0 ? kCandidates[static_cast<std::size_t>(most - counts_.begin())] : ';';
+            // The first of the most used; a header of one column uses none, and gets the first,
+            // ';', as spreadsheets in Serbia save.
+            delimiter_ = kCandidates[static_cast<std::size_t>(most - counts_.begin())];
             isDelimiter_ = {};
             isDelimiter_[static_cast<unsigned char>(delimiter_)] = true;
             MakeEndsUnquoted();

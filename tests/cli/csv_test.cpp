@@ -69,8 +69,9 @@ TEST(PozmodCliCsv, ReadsTheLayoutsSpreadsheetsSave) {
          "Broj;Kupac;Poziv na broj\n7;\xC5\xA0ljivi\xC4\x8D;777\n"},
         {"UTF-16 with a mark, written back as UTF-16",
          {"--csv", "--column", "1"},
-         Utf16WithMark(u"n;k\r\n7;\u0160\r\n"),
-         Utf16WithMark(u"n;k;Poziv na broj\r\n7;\u0160;777\r\n")},
+         // two, three and four bytes in UTF-8: U+0160, U+8A9E, U+1F600
+         Utf16WithMark(u"n;k\r\n7;\u0160\u8A9E\U0001F600\r\n"),
+         Utf16WithMark(u"n;k;Poziv na broj\r\n7;\u0160\u8A9E\U0001F600;777\r\n")},
         {"the verdicts, quoted where they hold the delimiter",
          {"--check", "--csv", "--column", "ref"},
          "ref,x\n2012345,a\n2112345,b\n",
