@@ -248,7 +248,7 @@ private:
     // A whole row, with its line end if it has one.
     void Row(std::string_view row) {
         ++rowNumber_;
-        std::string_view end;
+        std::string_view end = ""; // never a null view: the output copies it
         if (row.ends_with("\r\n")) {
             end = "\r\n";
         } else if (row.ends_with("\n")) {
@@ -313,7 +313,7 @@ private:
         if (field_ < target_) {
             Problem(RowName() + std::to_string(field_ + 1) + " field(s), too few for column " +
                     std::to_string(target_ + 1));
-            WriteRow(body, {}, end);
+            WriteRow(body, "", end);
             return;
         }
         if (settings_.mode == Mode::Ordinary && !Utf16() && WriteReferenceRow(body, end)) {
@@ -341,7 +341,7 @@ private:
     // The common case written straight into the output, as the line mode does: false, with
     // nothing written, when the value has no letter or digit.
     bool WriteReferenceRow(std::string_view body, std::string_view end) {
-        Emit({}); // the mark, before the first row
+        WriteMark();
         const std::size_t room = body.size() + 1 + value_.size() + 2 + end.size();
         char* const at = out_.Reserve(room);
         const std::size_t n = subr::WriteReference(value_, {at + body.size() + 1, value_.size() + 2});
@@ -362,7 +362,7 @@ private:
         const bool plain = std::none_of(field.begin(), field.end(),
                                         [this](char c) { return mustQuote_[static_cast<unsigned char>(c)]; });
         if (plain && !Utf16()) {
-            Emit({}); // the mark, before the first row
+            WriteMark();
             out_.Write(body);
             out_.Write(std::string_view(&delimiter_, 1));
             out_.Write(field);
@@ -390,7 +390,8 @@ private:
                input_.mark() == TextInput::Mark::Utf16BigEndian;
     }
 
-    void Emit(std::string_view bytes) {
+    // The byte-order mark the input came with, before the first row.
+    void WriteMark() {
         if (!markWritten_) {
             markWritten_ = true;
             switch (input_.mark()) {
@@ -406,6 +407,13 @@ private:
             case TextInput::Mark::None:
                 break;
             }
+        }
+    }
+
+    void Emit(std::string_view bytes) {
+        WriteMark();
+        if (bytes.empty()) {
+            return;
         }
         if (Utf16()) {
             encoded_.clear();
@@ -447,7 +455,7 @@ private:
             return;
         }
         Problem(RowName() + "a quote that never closes (" + how + ")");
-        WriteRow(first.substr(0, first.size() - end.size()), {}, end);
+        WriteRow(first.substr(0, first.size() - end.size()), "", end);
         if (nl != held.npos) {
             Feed(std::string_view(held).substr(nl + 1));
         }
