@@ -66,7 +66,6 @@ void TextInput::Sniff() {
         }
         have += read.bytes;
     }
-    firstByte_ = have > 0 ? Byte(first[0]) : 0;
     if (found != nullptr && !found->refusal.empty()) {
         encoding_ = Encoding::Refused;
         failed_ = Refuse(std::string(found->refusal));
@@ -122,11 +121,11 @@ Transfer TextInput::UpToNul(const char* data, std::size_t n) {
     const std::size_t clean = nul != nullptr ? static_cast<std::size_t>(nul - data) : n;
     handedOver_ += clean;
     if (nul != nullptr) {
-        // ASCII text in UTF-16 has a zero beside every character, the first one included.
+        // ASCII text in UTF-16 has a zero beside every character, the first one included: a zero
+        // first, or second after a character, with a character after it.
         const std::size_t at = handedOver_;
         const bool nextIsText = clean + 1 < n ? data[clean + 1] != 0 : at == 1;
-        const bool utf16 = encoding_ == Encoding::Utf8 && mark_ == Mark::None && nextIsText &&
-                           (at == 0 || (at == 1 && firstByte_ != 0));
+        const bool utf16 = encoding_ == Encoding::Utf8 && mark_ == Mark::None && nextIsText && at <= 1;
         std::string what = "a NUL byte, so this is not text";
         nulByte_ = !utf16;
         if (utf16) {
@@ -168,7 +167,7 @@ Transfer TextInput::Read(char* data, std::size_t size) {
         return failed_;
     }
     const Transfer read = source_(data, size); // UTF-8 past its first bytes: no copy
-    if (read.error != 0 || read.bytes == 0) {
+    if (read.bytes == 0) {                     // the end, or an error
         return read;
     }
     return UpToNul(data, read.bytes);

@@ -77,7 +77,6 @@ private:
     bool nulByte_ = false;
     std::size_t handedOver_ = 0; // bytes handed over so far
     bool oddBytes_ = false;      // UTF-16: an odd number of bytes read after the mark
-    unsigned char firstByte_ = 0;
 };
 
 } // namespace cli

@@ -96,6 +96,7 @@ TEST(ClassifierLine, JudgesEachCodeHoweverTheLineArrives) {
          "3;1;1;1;1",
          "Ind.kor.: character 0x01 is not a digit"},
         {"12 3;1;1;1;1", "Ind.kor.: ' ' is not a digit"},
+        {"1;4231;1;1\x7f;1", "Izv.fin: character 0x7F is not a digit"}, // DEL is no printable character
         {"1;4231;1;1;x1", "Fun.kl.: 'x' is not a digit"},
         {"1;4231;1;1;1234", "Fun.kl.: 4 digits, at most 3"},
         {"1;1234567;1;1;1", "Ek.konto: 7 digits, at most 6"},

@@ -278,6 +278,10 @@ TEST(PozmodCli, AnswersEachLineBeforeTheNextArrives) {
          {{"ab-12 c\n", "11AB12C"}, {"12345\r\n", "2012345"}, {"\n", ""}, {"INV000001\n", "19INV000001"}}},
         {{"--check"}, {{"2012345\n", "valid"}, {"98\n", "invalid: no data after the control number"}}},
         {{"--classifiers"}, {{"1;4231;1;1;1\n", "69000014231000101001"}, {"1;2\n", ""}}},
+        // First lines shorter than a file signature, one that starts like a zip file's: the look
+        // at the first bytes waits for no more than the line typed.
+        {{}, {{"7\n", "777"}, {"8\n", "748"}}},
+        {{}, {{"P\n", "23P"}, {"7\n", "777"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
