@@ -204,4 +204,39 @@ TEST_F(SiteServedBadly, FitsAPhonesKeyboardAndFingers) {
               13);
 }
 
+// The focus ring shows in every colour scheme: the button with the focus looks otherwise than
+// without it, in light and dark colours and in forced colours.
+TEST_F(SiteServedBadly, ShowsTheFocusInLightDarkAndForcedColours) {
+    const auto tab = [&](int modifiers) {
+        page_.Key({{"type", "rawKeyDown"}, {"key", "Tab"}, {"code", "Tab"}, {"modifiers", modifiers}},
+                  {{"type", "keyUp"}, {"key", "Tab"}, {"code", "Tab"}, {"modifiers", modifiers}});
+    };
+    const auto picture = [&] {
+        const nlohmann::json r = page_.Evaluate(
+            "(() => { const r = document.getElementById('btnIzracunaj').getBoundingClientRect();"
+            " return [r.x - 4, r.y - 4, r.width + 8, r.height + 8]; })()");
+        return page_
+            .Call("Page.captureScreenshot",
+                  {{"format", "png"},
+                   {"clip",
+                    {{"x", r[0]}, {"y", r[1]}, {"width", r[2]}, {"height", r[3]}, {"scale", 1}}}})["data"]
+            .get<std::string>();
+    };
+    Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
+    const nlohmann::json schemes[] = {
+        {{"name", "prefers-color-scheme"}, {"value", "light"}},
+        {{"name", "prefers-color-scheme"}, {"value", "dark"}},
+        {{"name", "forced-colors"}, {"value", "active"}},
+    };
+    for (const nlohmann::json& scheme : schemes) {
+        SCOPED_TRACE(scheme.dump());
+        page_.Call("Emulation.setEmulatedMedia", {{"features", {scheme}}});
+        page_.Open("file://" + kSite + "/index.html", kFocusInData);
+        const std::string without = picture();
+        tab(0);
+        ASSERT_TRUE(page_.WaitFor("document.activeElement.id === 'btnIzracunaj'", 5s));
+        EXPECT_NE(picture(), without) << "the focused button looks as without the focus";
+    }
+}
+
 } // namespace
