@@ -97,6 +97,13 @@ protected:
         return browser;
     }
 
+    // A page served whole reports nothing: whatever it reported is a failure.
+    void ExpectNoMessages() {
+        for (const std::string& message : page_.TakeMessages()) {
+            ADD_FAILURE() << "the page reported " << message;
+        }
+    }
+
     // The sentence that says the program did not load, and that it is all the page shows.
     void ExpectTheFailureSaid() {
         const nlohmann::json shown =
@@ -171,9 +178,7 @@ TEST_F(SiteServedBadly, SaysNothingWhenAllIsWell) {
     page_.Open(host.Url(), kFocusInData);
     ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller !== null", 10s)) << "the site is not kept";
     EXPECT_FALSE(page_.Evaluate("!!" + kNote + " || !!" + kFailure).get<bool>());
-    for (const std::string& message : page_.TakeMessages()) {
-        ADD_FAILURE() << "the page reported " << message;
-    }
+    ExpectNoMessages();
 }
 
 // On a phone-sized page the classifier fields ask for the numeric keyboard and every control a
@@ -237,6 +242,7 @@ TEST_F(SiteServedBadly, ShowsTheFocusInLightDarkAndForcedColours) {
         ASSERT_TRUE(page_.WaitFor("document.activeElement.id === 'btnIzracunaj'", 5s));
         EXPECT_NE(picture(), without) << "the focused button looks as without the focus";
     }
+    ExpectNoMessages();
 }
 
 } // namespace
