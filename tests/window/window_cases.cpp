@@ -464,6 +464,8 @@ std::vector<Case> FocusShownCases() {
          arrives(ToClassifiers(), "eek", {Click("eek")})},
         {"The focus an arrow on the button moves to the selected item is seen",
          arrives({Press(Keystroke::Tab)}, "rg[0]", {Press(Keystroke::Down)})},
+        {"The focus on the button is seen again once the window is active again",
+         arrives({Type("ab-12 c")}, "btnIzracunaj", {Press(Keystroke::Return), Deactivate()})},
         {"The focus Shift+Tab moves to the classifier item is seen",
          arrives(ToClassifiers(), "rg[1]", {Press(Keystroke::ShiftTab)})},
     };
