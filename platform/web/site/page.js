@@ -41,9 +41,14 @@ if (typeof WebAssembly !== "object") {
     return {};
   };
 } else {
+  // The site is kept offline only once its program has loaded: a host that sends no program
+  // gets no broken copy kept, and the worker starts after the form, not beside it.
+  var programLoaded;
+  var loaded = Promise.all([new Promise(function (resolve) { programLoaded = resolve; }),
+                            new Promise(function (resolve) { addEventListener("load", resolve); })]);
   // The page's head asked for the program already, beside this script.
   Module["instantiateWasm"] = function (imports, receiveInstance) {
-    var receive = function (result) { receiveInstance(result.instance, result.module); };
+    var receive = function (result) { receiveInstance(result.instance, result.module); programLoaded(); };
     WebAssembly.instantiateStreaming(self.pozmodProgram || fetch("pozmod.wasm"), imports).then(receive, function () {
       // A server that sends the program under another type than application/wasm; one that
       // answers with an error page sends no program at all.
@@ -58,7 +63,7 @@ if (typeof WebAssembly !== "object") {
   manifest.rel = "manifest";
   manifest.href = "manifest.webmanifest";
   document.head.appendChild(manifest);
-  addEventListener("load", function () {
+  loaded.then(function () {
     // Without https or localhost, with storage refused or a file of the site missing, the page
     // works but is not kept offline: it says so in a line.
     if (!("serviceWorker" in navigator)) {
