@@ -26,6 +26,7 @@ struct ControlDescription {
     int fontHeight = 0;               // character height in pixels, negative as stored; 0 = the form's font
     bool enabled = true;
     int maxLength = 0;            // what the user may type or paste into an edit; 0 = no limit
+    bool digits = false;          // an edit for digits: a phone offers its numeric keyboard
     int tabOrder = -1;            // position among the windowed controls; -1 for a label (no window)
     std::string accessibleName{}; // what a screen reader announces; empty = the caption
     std::string onClick{};        // handler names, looked up in the form's handler table

@@ -1,16 +1,24 @@
 #!/usr/bin/env python3
 """Figures for the web page, printed, not tested: start-up against the floor page (alternating,
-in one headless Chromium, cache off), the site's gzipped size with its largest parts, and a
-mebibyte pasted into the data field followed by Enter, Enter, against a page of two plain fields.
+in one headless Chromium, cache off), quiet and again beside busy loops; the site's gzipped size
+with its largest parts; and a mebibyte pasted into the data field followed by Enter, Enter,
+against a page of two plain fields.
 
-Usage: measure.py SITE_AND_FLOOR_DIR [ROUNDS]"""
-import gzip, http.server, json, os, socketserver, statistics, sys, threading, time
+Usage: measure.py SITE_AND_FLOOR_DIR [--rounds N] [--busy-loops N] [--start-up-only]"""
+import argparse, gzip, http.server, json, multiprocessing, os, socketserver, statistics, sys, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from chromium_pipe import Browser
 
-folder = sys.argv[1]
-rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+options = argparse.ArgumentParser(description="The web page's benchmarks.")
+options.add_argument("folder", help="the site with the floor pages beside it")
+options.add_argument("--rounds", type=int, default=25, help="start-up rounds, each page once (default 25)")
+options.add_argument("--busy-loops", type=int, default=2,
+                     help="busy loops beside the second start-up pass, 0 for none (default 2)")
+options.add_argument("--start-up-only", action="store_true", help="leave out the size and the paste")
+arguments = options.parse_args()
+folder = arguments.folder
+rounds = arguments.rounds
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -38,6 +46,7 @@ page("Network.setBypassServiceWorker", {"bypass": True})
 page("Page.addScriptToEvaluateOnNewDocument", {"source": """
   document.addEventListener('focusin', (e) => {
     if (e.target.id === 'epod' && !window.__firstFrame) {
+      window.__focused = performance.now();
       requestAnimationFrame(() => { window.__firstFrame = performance.now(); });
     }
   }, true);"""})
@@ -59,15 +68,59 @@ def start_up(url):
     raise RuntimeError("no focused first frame at " + url)
 
 
-times = {"site": [], "floor": []}
-for _ in range(rounds):
-    times["site"].append(start_up(base + "index.html"))
-    times["floor"].append(start_up(base + "floor.html"))
-site, floor = statistics.median(times["site"]), statistics.median(times["floor"])
-print("Start-up to the first frame with the focus in the data field (%d rounds, alternating, cache off):" % rounds)
-print("  calculator  median %6.1f ms  (min %.1f, max %.1f)" % (site, min(times["site"]), max(times["site"])))
-print("  floor       median %6.1f ms  (min %.1f, max %.1f)" % (floor, min(times["floor"]), max(times["floor"])))
-print("  ratio       %.2fx  (target <= 1.15x)" % (site / floor))
+# Where the calculator's start goes, read from the page itself: the program's bytes fetched, the
+# module compiled, the form built and focused.
+page("Page.addScriptToEvaluateOnNewDocument", {"source": """
+  window.__marks = {};
+  const streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiateStreaming = (...a) => streaming(...a).then((r) => { window.__marks.compiled = performance.now(); return r; });"""})
+
+
+def busy():
+    while True:
+        pass
+
+
+MARKS = """(() => { const r = performance.getEntriesByType('resource');
+    const end = (n) => { const e = r.find((x) => x.name.endsWith(n)); return e ? e.responseEnd : 0; };
+    return {page: performance.getEntriesByType('navigation')[0].responseEnd, script: end('.js'),
+            program: end('.wasm'), compiled: window.__marks.compiled || 0, focused: window.__focused}; })()"""
+
+
+def start_ups(label):
+    times = {"site": [], "floor": []}
+    marks = {"site": [], "floor": []}
+    for _ in range(rounds):
+        for name, url in (("site", "index.html"), ("floor", "floor.html")):
+            times[name].append(start_up(base + url))
+            marks[name].append(evaluate(MARKS))
+    site, floor = statistics.median(times["site"]), statistics.median(times["floor"])
+    print("Start-up to the first frame with the focus in the data field, %s (%d rounds, alternating, cache off):"
+          % (label, rounds))
+    for name, title in (("site", "calculator"), ("floor", "floor")):
+        mark = lambda m: statistics.median(p[m] for p in marks[name])
+        print("  %-10s  median %6.1f ms  (min %.1f, max %.1f); medians: page %.1f, script %.1f, "
+              "program %.1f, compiled %.1f, focused %.1f" % (title, statistics.median(times[name]), min(times[name]),
+                                               max(times[name]), mark("page"), mark("script"), mark("program"),
+                                               mark("compiled"), mark("focused")))
+    print("  ratio       %.2fx  (target <= 1.15x)" % (site / floor))
+    return site / floor
+
+
+start_ups("quiet")
+if arguments.busy_loops > 0:
+    loops = [multiprocessing.Process(target=busy, daemon=True) for _ in range(arguments.busy_loops)]
+    for loop in loops:
+        loop.start()
+    try:
+        start_ups("beside %d busy loops" % arguments.busy_loops)
+    finally:
+        for loop in loops:
+            loop.terminate()
+if arguments.start_up_only:
+    browser.close()
+    server.shutdown()
+    sys.exit(0)
 
 # Size: each file of the site gzipped at the highest level, as a static host would send it; the
 # files a visitor's browser fetches (and the service worker keeps), and apart from them the

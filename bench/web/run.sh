@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web page's benchmarks: start-up against the floor page, the site's size, a pasted
-# mebibyte. Builds the site (preset web) and the floor page first. Usage: bench/web/run.sh [ROUNDS]
+# mebibyte. Builds the site (preset web) and the floor page first.
+# Usage: bench/web/run.sh [--rounds N] [--busy-loops N] [--start-up-only]   (measure.py --help)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -d build/web ] || cmake --preset web >/dev/null
@@ -11,4 +12,4 @@ work=build/web/bench-site
 rm -rf "$work"
 cp -r build/web/site "$work"
 cp build/web/wasm/bench-floor/floor.{js,wasm,html} bench/web/paste-floor.html "$work"
-python3 bench/web/measure.py "$work" "${1:-20}"
+python3 bench/web/measure.py "$work" "$@"

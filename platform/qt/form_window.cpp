@@ -240,6 +240,10 @@ void FormWindow::FocusChanged(QWidget* /*old*/, QWidget* now) {
     if (now == nullptr || now->window() != this) {
         return;
     }
+    // Qt's styles draw a button's or an item's focus only after a move by the keyboard, and the
+    // form's own moves (Enter, a compute, a click) are none to Qt: a form worked by the keyboard
+    // shows its focus whatever moved it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     scroll_->ensureWidgetVisible(now);
     if (TControl* control = ControlOf(now)) {
         form_.FocusReceived(*control);

@@ -206,6 +206,9 @@ void FormPage::ControlMarkup(std::string& html, const TControl& control, const s
         if (d.maxLength > 0) {
             Add(html, {" maxlength=\"", std::to_string(d.maxLength), "\""});
         }
+        if (d.digits) {
+            html += " inputmode=\"numeric\"";
+        }
         html += ">";
     } else if (!group) {
         Add(html, {">", Html(d.text), "</button>"});

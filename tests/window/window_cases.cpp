@@ -62,6 +62,12 @@ Step Place(std::string control, int left, int top) {
 Step Accessible(std::string control, std::string name) {
     return {.op = Op::Accessible, .control = std::move(control), .text = std::move(name)};
 }
+Step Look(std::string control) {
+    return {.op = Op::Look, .control = std::move(control)};
+}
+Step LooksOther(std::string control) {
+    return {.op = Op::LooksOther, .control = std::move(control)};
+}
 
 const std::vector<std::string> kClassifiers = {"ebk", "eek", "epek", "Eiz", "efun"};
 
@@ -440,11 +446,36 @@ std::vector<Case> LayoutCases() {
 
 } // namespace
 
+// The focus is seen, not only known: the focused control looks otherwise than the same control,
+// in the same state, without the focus, whichever way the focus came.
+std::vector<Case> FocusShownCases() {
+    const auto arrives = [](std::vector<Step> before, const std::string& control, std::vector<Step> move) {
+        return Join({before, {Look(control)}, move, {Focus(control), LooksOther(control)}});
+    };
+    return {
+        {"The focus Enter moves to the button is seen",
+         arrives({Type("ab-12 c")}, "btnIzracunaj", {Press(Keystroke::Return)})},
+        {"The focus Tab moves to the button is seen", arrives({}, "btnIzracunaj", {Press(Keystroke::Tab)})},
+        {"The focus Shift+Tab moves to the selected item is seen",
+         arrives({}, "rg[0]", {Press(Keystroke::ShiftTab)})},
+        {"The focus Shift+Tab moves back to the data field is seen",
+         arrives({Type("ab-12 c"), Press(Keystroke::Tab)}, "epod", {Press(Keystroke::ShiftTab)})},
+        {"The focus a click puts into a classifier field is seen",
+         arrives(ToClassifiers(), "eek", {Click("eek")})},
+        {"The focus an arrow on the button moves to the selected item is seen",
+         arrives({Press(Keystroke::Tab)}, "rg[0]", {Press(Keystroke::Down)})},
+        {"The focus on the button is seen again once the window is active again",
+         arrives({Type("ab-12 c")}, "btnIzracunaj", {Press(Keystroke::Return), Deactivate()})},
+        {"The focus Shift+Tab moves to the classifier item is seen",
+         arrives(ToClassifiers(), "rg[1]", {Press(Keystroke::ShiftTab)})},
+    };
+}
+
 const std::vector<Case>& WindowCases() {
     static const std::vector<Case> cases = [] {
         std::vector<Case> all;
         for (auto part : {ComputeCases(), StartAndFocusCases(), ClassifierCases(), ModeAndActivationCases(),
-                          LayoutCases()}) {
+                          LayoutCases(), FocusShownCases()}) {
             all.insert(all.end(), part.begin(), part.end());
         }
         return all;

@@ -31,6 +31,8 @@ struct Step {
         Geometry,
         Place, // only the top-left corner: the control sizes itself to its text
         Accessible,
+        Look,       // remember how the control looks now
+        LooksOther, // the control looks otherwise than when it was last looked at
     };
     Op op = Op::Type;
     std::string control{};

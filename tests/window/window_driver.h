@@ -3,6 +3,7 @@
 // event loop; the cases themselves (window_cases.h) never name a toolkit.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,15 @@ public:
     // focus on a disabled or hidden control or in another window, a modal window open, the
     // calculator window not active. Empty when all is well.
     virtual std::vector<std::string> Troubles() = 0;
+
+    // The screen's picture of the control and a margin of a few pixels around it (a focus ring
+    // may stand outside the control), in a form that is the same exactly when the pixels are:
+    // the pixels themselves, or an image file of a deterministic encoder. An edit's caret is
+    // held shown, or left out, so that two looks at one state agree.
+    virtual std::string Picture(const std::string& control) = 0;
+
+    // Looks the cases took, by control, to compare a later look with.
+    std::map<std::string, std::string> looks;
 };
 
 // A new calculator window, shown and active, as a user finds it after starting the program.

@@ -111,6 +111,10 @@ std::string Describe(const Step& s) {
         return s.control + " starts at " + std::to_string(s.rect.left) + "," + std::to_string(s.rect.top);
     case Op::Accessible:
         return s.control + " is announced as " + Shown(s.text);
+    case Op::Look:
+        return "look at " + s.control;
+    case Op::LooksOther:
+        return s.control + " looks otherwise than at the last look";
     }
     return "?";
 }
@@ -183,6 +187,16 @@ void Run(const Step& s, WindowDriver& w) {
     case Op::Accessible:
         EXPECT_EQ(w.AccessibleName(s.control), s.text);
         break;
+    case Op::Look:
+        w.looks[s.control] = w.Picture(s.control);
+        ASSERT_FALSE(w.looks[s.control].empty()) << s.control << " shows no pixels";
+        break;
+    case Op::LooksOther: {
+        ASSERT_TRUE(w.looks.contains(s.control)) << "no look at " << s.control << " before";
+        EXPECT_TRUE(w.Picture(s.control) != w.looks[s.control])
+            << s.control << " looks pixel for pixel the same";
+        break;
+    }
     }
 }
 

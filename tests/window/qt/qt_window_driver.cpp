@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -217,6 +218,24 @@ public:
         return accessible != nullptr ? FromQt(accessible->text(QAccessible::Name)) : std::string();
     }
 
+    std::string Picture(const std::string& control) override {
+        constexpr int margin = 3;
+        const Rect r = Geometry(control);
+        window_->repaint(); // what is waiting to be drawn, drawn before the screen is read
+        const QImage image = window_->screen()
+                                 ->grabWindow(window_->winId(), r.left - margin, r.top - margin,
+                                              r.width + 2 * margin, r.height + 2 * margin)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        std::string pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            // Row by row: a row may be padded in memory.
+            pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)),
+                          static_cast<std::size_t>(image.width()) * 4);
+        }
+        return pixels;
+    }
+
     std::vector<std::string> Troubles() override {
         std::vector<std::string> troubles;
         QWidget* focus = QApplication::focusWidget();
@@ -296,6 +315,7 @@ int main(int argc, char** argv) {
     window_test::recorder = recording.get();
     application.UseBackend(std::move(recording));
     window_test::application = &application;
+    QApplication::setCursorFlashTime(0); // a caret that never blinks: two looks at one state agree
     window_test::defaultMessageHandler = qInstallMessageHandler(window_test::RecordMessage);
     const int status = RUN_ALL_TESTS();
     qInstallMessageHandler(window_test::defaultMessageHandler);

@@ -232,6 +232,25 @@ public:
         return {at(0), at(1), at(2), at(3)};
     }
 
+    std::string Picture(const std::string& control) override {
+        // The caret blinks: it is left out of the picture, which the focus ring is not.
+        const nlohmann::json r = page_.Evaluate(
+            "(() => { const a = document.activeElement; if (a) a.style.caretColor = 'transparent';"
+            " const r = document.getElementById(" +
+            Quoted(control) + ").getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()");
+        constexpr double margin = 4;
+        const nlohmann::json shot =
+            page_.Call("Page.captureScreenshot", {{"format", "png"},
+                                                  {"clip",
+                                                   {{"x", r[0].get<double>() - margin},
+                                                    {"y", r[1].get<double>() - margin},
+                                                    {"width", r[2].get<double>() + 2 * margin},
+                                                    {"height", r[3].get<double>() + 2 * margin},
+                                                    {"scale", 1}}}});
+        page_.Evaluate("(() => { const a = document.activeElement; if (a) a.style.caretColor = ''; })()");
+        return shot["data"].get<std::string>(); // the same pixels encode to the same file
+    }
+
     std::string AccessibleName(const std::string& control) const override {
         const nlohmann::json node = page_.Call(
             "Runtime.evaluate", {{"expression", "document.getElementById(" + Quoted(control) + ")"}});

@@ -196,6 +196,37 @@ public:
         return driver_->AccessibleName(control);
     }
 
+    std::string Picture(const std::string& control) override {
+        constexpr int margin = 3;
+        const Rect r = Geometry(control);
+        const int width = r.width + 2 * margin;
+        const int height = r.height + 2 * margin;
+        RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        // The caret blinks on a timer of this thread: shown again, it stays until the next message.
+        HideCaret(nullptr);
+        ShowCaret(nullptr);
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = width;
+        format.bmiHeader.biHeight = -height; // top row first
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HDC screen = GetDC(Window());
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, r.left - margin, r.top - margin, SRCCOPY);
+        GdiFlush();
+        std::string pixels(static_cast<const char*>(bits), static_cast<std::size_t>(width) * height * 4);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(Window(), screen);
+        return pixels;
+    }
+
     std::vector<std::string> Troubles() override {
         std::vector<std::string> troubles;
         GUITHREADINFO info{};
