@@ -18,5 +18,7 @@ mkdir -p "$work/pozmod"
 (cd "$work" && dpkg-source --build pozmod >/dev/null)
 dsc=("$work"/pozmod_*.dsc)
 lintian --version
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "${dsc[0]}"
+# Less one tag: the source's overrides speak of what the binary package holds, which this check
+# has not built, so here they are unused (packaging/build-deb.sh checks both together).
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --suppress-tags unused-override "${dsc[0]}"
 echo "${dsc[0]##*/}: no lintian tag"
