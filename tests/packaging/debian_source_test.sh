@@ -18,7 +18,7 @@ mkdir -p "$work/pozmod"
 (cd "$work" && dpkg-source --build pozmod >/dev/null)
 dsc=("$work"/pozmod_*.dsc)
 lintian --version
-# Less one tag: the source's overrides speak of what the binary package holds, which this check
-# has not built, so here they are unused (packaging/build-deb.sh checks both together).
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic --suppress-tags unused-override "${dsc[0]}"
+# Without the overrides: they speak of what the binary package holds, which this check has not
+# built, so here lintian would report them unused (packaging/build-deb.sh checks both together).
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --no-override "${dsc[0]}"
 echo "${dsc[0]##*/}: no lintian tag"
