@@ -82,7 +82,7 @@ echo "signed and verified: $name.exe"
 export WINEPREFIX=$work/wine-prefix WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
-wine=$(command -v wine64 || command -v wine)
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 "$wine" cmd /c exit 0 >/dev/null 2>&1
 "$wine" "$dist/$name.exe" /S
 wineserver -w
