@@ -100,11 +100,11 @@ if [ -n "${POZMOD_MINISIGN_KEY:-}" ]; then
     # signs the same sums the same way.
     minisign -S -s "$POZMOD_MINISIGN_KEY" -m dist/SHA256SUMS -x dist/SHA256SUMS.minisig \
         -t "pozmod $version SHA256SUMS" >/dev/null
-    public=$(mktemp)
+    public=$(mktemp -d)/minisign.pub
     minisign -R -s "$POZMOD_MINISIGN_KEY" -p "$public" >/dev/null
     minisign -V -q -p "$public" -m dist/SHA256SUMS -x dist/SHA256SUMS.minisig
     echo "SHA256SUMS signed and verified with the public key $(tail -n 1 "$public")"
-    rm -f "$public"
+    rm -r "${public%/*}"
 fi
 echo "dist/ (the commit's time $(date -d "@$SOURCE_DATE_EPOCH" '+%F %T %Z'), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH):"
 cat dist/SHA256SUMS
