@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian source package of the source tree (its files that git tracks or would track,
-# so that changes not yet committed are checked too) in a scratch folder, and has lintian check
+# Builds the Debian source package of the source tree (the files git tracks, as they are now, so
+# that changes not yet committed are checked too) in a scratch folder, and has lintian check
 # it as strictly as it checks anything: any tag, down to pedantic and informational, fails.
 #   debian_source_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -13,7 +13,7 @@ for tool in dpkg-source:dpkg-dev lintian:lintian git:git; do
 done
 rm -rf "$work"
 mkdir -p "$work/pozmod"
-(cd "$source" && git ls-files -z --cached --others --exclude-standard) |
+(cd "$source" && git ls-files -z --cached) |
     (cd "$source" && tar --null --files-from=- --ignore-failed-read -c 2>/dev/null) | tar -x -C "$work/pozmod"
 (cd "$work" && dpkg-source --build pozmod >/dev/null)
 dsc=("$work"/pozmod_*.dsc)
