@@ -26,16 +26,10 @@ fail() {
     exit 1
 }
 
+# shellcheck source=tests/windows/signing_helpers.sh
+. tests/windows/signing_helpers.sh
 keys=$work/keys
-mkdir -m 700 "$keys"
-openssl req -x509 -newkey rsa:3072 -noenc -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 2 \
-    -subj "/CN=Pozmod throwaway authority" -addext basicConstraints=critical,CA:TRUE \
-    -addext keyUsage=critical,keyCertSign,cRLSign 2>/dev/null
-openssl req -newkey rsa:3072 -noenc -keyout "$keys/sign.key" -out "$keys/sign.csr" \
-    -subj "/CN=Pozmod throwaway signer" 2>/dev/null
-openssl x509 -req -in "$keys/sign.csr" -CA "$keys/ca.pem" -CAkey "$keys/ca.key" -CAcreateserial \
-    -out "$keys/sign.pem" -days 2 2>/dev/null -extfile <(printf '%s\n' basicConstraints=CA:FALSE \
-    keyUsage=critical,digitalSignature extendedKeyUsage=codeSigning)
+throwaway_keys "$keys"
 minisign -G -W -p "$keys/minisign.pub" -s "$keys/minisign.key" >/dev/null
 
 clone=$work/pozmod
@@ -50,15 +44,10 @@ dist=$clone/dist
 version=$(sed -nE 's/^ +VERSION ([0-9.]+)$/\1/p' CMakeLists.txt | head -n 1)
 name=pozmod-$version-win64
 
-verify() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify.log" 2>&1; }
+verify() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >/dev/null 2>&1; }
 signed() { # FILE: signed by the throwaway signer, and the signature holds
-    verify "$1" || { cat "$work/verify.log" >&2; fail "${1##*/} does not verify against the authority"; }
-    grep -q 'Subject: /CN=Pozmod throwaway signer' "$work/verify.log" || fail "${1##*/} is signed by another"
-}
-flip() { # FILE OFFSET: changes the byte at OFFSET
-    local byte
-    byte=$(od -An -tu1 -j "$2" -N1 "$1")
-    printf "\\$(printf %03o $((byte ^ 1)))" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+    verify_signed "$keys" "$1" "$work/verify.log" ||
+        { cat "$work/verify.log" >&2; fail "${1##*/} is not signed by the throwaway signer"; }
 }
 
 # The programs in the zip, and without their signatures, the unsigned build's programs.
@@ -105,13 +94,13 @@ echo "SHA256SUMS.minisig verified (minisign -V), and every sum (sha256sum --chec
 # One changed byte, in each of three places.
 changed=$work/changed
 cp -r "$dist" "$changed"
-flip "$changed/$name.exe" $(($(stat -c %s "$changed/$name.exe") / 2))
+flip_byte "$changed/$name.exe" $(($(stat -c %s "$changed/$name.exe") / 2))
 if verify "$changed/$name.exe"; then fail "an installer with a changed byte still verifies"; fi
-flip "$changed/$name.zip" $(($(stat -c %s "$changed/$name.zip") / 2))
+flip_byte "$changed/$name.zip" $(($(stat -c %s "$changed/$name.zip") / 2))
 if (cd "$changed" && sha256sum --check --quiet --ignore-missing SHA256SUMS) >/dev/null 2>&1; then
     fail "a zip with a changed byte still matches its sum"
 fi
-flip "$changed/SHA256SUMS" 0
+flip_byte "$changed/SHA256SUMS" 0
 if (cd "$changed" && minisign -V -q -p "$keys/minisign.pub" -m SHA256SUMS) 2>/dev/null; then
     fail "a SHA256SUMS with a changed byte still verifies"
 fi

@@ -35,25 +35,19 @@ pack() { # DIR: the zip and the installer into DIR, signed as the environment sa
 export SOURCE_DATE_EPOCH=1700000000
 (unset POZMOD_SIGN_KEY POZMOD_SIGN_CERT POZMOD_SIGN_TIMESTAMP && pack "$work/unsigned")
 
-# The throwaway authority and certificate, in a folder of their own; nothing prints the keys.
+# The throwaway authority and certificate, in a folder of their own.
+# shellcheck source=tests/windows/signing_helpers.sh
+. "$(dirname "$0")/signing_helpers.sh"
 keys=$work/keys
-mkdir -m 700 "$keys"
-openssl req -x509 -newkey rsa:2048 -noenc -keyout "$keys/ca.key" -out "$keys/ca.pem" -days 2 \
-    -subj "/CN=Pozmod test authority" -addext basicConstraints=critical,CA:TRUE \
-    -addext keyUsage=critical,keyCertSign,cRLSign 2>/dev/null
-openssl req -newkey rsa:2048 -noenc -keyout "$keys/sign.key" -out "$keys/sign.csr" \
-    -subj "/CN=Pozmod test signer" 2>/dev/null
-openssl x509 -req -in "$keys/sign.csr" -CA "$keys/ca.pem" -CAkey "$keys/ca.key" -CAcreateserial \
-    -out "$keys/sign.pem" -days 2 2>/dev/null -extfile <(printf '%s\n' basicConstraints=CA:FALSE \
-    keyUsage=critical,digitalSignature extendedKeyUsage=codeSigning)
+throwaway_keys "$keys"
 POZMOD_SIGN_KEY=$keys/sign.key POZMOD_SIGN_CERT=$keys/sign.pem pack "$work/signed"
 zip=$work/signed/$name.zip
 installer=$work/signed/$name.exe
 
-verify() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >"$work/verify.log" 2>&1; }
-signed() { # FILE: its signature is the test signer's and holds
-    verify "$1" || { cat "$work/verify.log" >&2; fail "$1 is not signed by the test authority"; }
-    grep -q 'Subject: /CN=Pozmod test signer' "$work/verify.log" || fail "$1 is signed by another"
+verify() { osslsigncode verify -CAfile "$keys/ca.pem" -in "$1" >/dev/null 2>&1; }
+signed() { # FILE: its signature is the throwaway signer's and holds
+    verify_signed "$keys" "$1" "$work/verify.log" ||
+        { cat "$work/verify.log" >&2; fail "$1 is not signed by the throwaway signer"; }
 }
 # Each program in the zip signed, and its signature removed, the unsigned program byte for byte.
 mkdir "$work/signed/zip" "$work/unsigned/zip"
@@ -69,9 +63,7 @@ done
 signed "$installer"
 # One changed byte, in the middle of the installer's packed programs: the signature fails.
 cp "$installer" "$work/changed.exe"
-middle=$(($(stat -c %s "$installer") / 2))
-byte=$(od -An -tu1 -j "$middle" -N1 "$installer")
-printf "\\$(printf %03o $((byte ^ 1)))" | dd of="$work/changed.exe" bs=1 seek="$middle" conv=notrunc status=none
+flip_byte "$work/changed.exe" $(($(stat -c %s "$installer") / 2))
 cmp -s "$installer" "$work/changed.exe" && fail "the byte did not change"
 if verify "$work/changed.exe"; then fail "an installer with a changed byte still verifies"; fi
 # Signing and removing the signature gives back the installer as makensis wrote it.
@@ -80,7 +72,7 @@ POZMOD_SIGN_KEY=$keys/sign.key POZMOD_SIGN_CERT=$keys/sign.pem \
     bash "$(dirname "$0")/../../packaging/windows/sign.sh" "$work/resigned.exe" >/dev/null
 osslsigncode remove-signature -in "$work/resigned.exe" -out "$work/stripped.exe" >/dev/null
 cmp "$work/stripped.exe" "$work/unsigned/$name.exe" || fail "the installer without its signature is not the unsigned one"
-echo "signed and verified against the test authority: $(cd "$work/signed/zip/$name" && echo *.exe) $name.exe; without their signatures, the unsigned bytes"
+echo "signed and verified against the throwaway authority: $(cd "$work/signed/zip/$name" && echo *.exe) $name.exe; without their signatures, the unsigned bytes"
 
 # What each package should hold: the programs the build has, the README, the licence if any.
 expected=(README.txt)
