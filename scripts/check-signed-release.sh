@@ -58,8 +58,7 @@ mkdir "$work/zip" "$work/unsigned"
 (cd "$work/unsigned" && cmake -E tar xf "$name.zip")
 for program in "$work/zip/$name"/*.exe; do
     signed "$program"
-    osslsigncode remove-signature -in "$program" -out "$program.stripped" >/dev/null
-    cmp "$program.stripped" "$work/unsigned/$name/${program##*/}" ||
+    same_unsigned "$program" "$work/unsigned/$name/${program##*/}" ||
         fail "${program##*/} without its signature is not the unsigned build's"
     echo "signed and verified: ${program##*/} (without its signature: the unsigned bytes)"
 done

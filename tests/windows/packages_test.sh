@@ -55,8 +55,7 @@ mkdir "$work/signed/zip" "$work/unsigned/zip"
 (cd "$work/unsigned/zip" && cmake -E tar xf "$work/unsigned/$name.zip")
 for program in "$work/signed/zip/$name"/*.exe; do
     signed "$program"
-    osslsigncode remove-signature -in "$program" -out "$program.stripped" >/dev/null
-    cmp "$program.stripped" "$work/unsigned/zip/$name/${program##*/}" ||
+    same_unsigned "$program" "$work/unsigned/zip/$name/${program##*/}" ||
         fail "${program##*/} without its signature is not the unsigned program"
     if verify "$work/unsigned/zip/$name/${program##*/}"; then fail "the unsigned ${program##*/} verifies"; fi
 done
@@ -70,8 +69,7 @@ if verify "$work/changed.exe"; then fail "an installer with a changed byte still
 cp "$work/unsigned/$name.exe" "$work/resigned.exe"
 POZMOD_SIGN_KEY=$keys/sign.key POZMOD_SIGN_CERT=$keys/sign.pem \
     bash "$(dirname "$0")/../../packaging/windows/sign.sh" "$work/resigned.exe" >/dev/null
-osslsigncode remove-signature -in "$work/resigned.exe" -out "$work/stripped.exe" >/dev/null
-cmp "$work/stripped.exe" "$work/unsigned/$name.exe" || fail "the installer without its signature is not the unsigned one"
+same_unsigned "$work/resigned.exe" "$work/unsigned/$name.exe" || fail "the installer without its signature is not the unsigned one"
 echo "signed and verified against the throwaway authority: $(cd "$work/signed/zip/$name" && echo *.exe) $name.exe; without their signatures, the unsigned bytes"
 
 # What each package should hold: the programs the build has, the README, the licence if any.

@@ -30,3 +30,8 @@ flip_byte() {
     byte=$(od -An -tu1 -j "$2" -N1 "$1")
     printf '%b' "\\$(printf %03o $((byte ^ 1)))" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
+
+# same_unsigned SIGNED UNSIGNED: SIGNED with its signature removed is UNSIGNED, byte for byte.
+same_unsigned() {
+    osslsigncode remove-signature -in "$1" -out "$1.stripped" >/dev/null && cmp "$1.stripped" "$2"
+}
