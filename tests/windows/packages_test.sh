@@ -147,6 +147,11 @@ if [ "$with_cli" = 1 ]; then
     echo "a new cmd /c pozmod-cli --version: $found (the user's PATH: $(user_path))"
 fi
 for program in "$dir"/*.exe; do signed "$program"; done
+# Installed again over itself, as an update is: the folder stays on PATH once.
+wine "$installer" /S
+wineserver -w
+[ "$(user_path)" = "C:\Tools;$(wine winepath -w "$dir" 2>/dev/null | tr -d '\r')" ] ||
+    fail "installed twice, the user's PATH is '$(user_path)'"
 
 # Uninstalls as the list of programs would: its silent command.
 quiet=$(grep QuietUninstallString <<<"$entry" | sed 's/.*REG_SZ    //')
@@ -172,6 +177,18 @@ after=$(cd "$WINEPREFIX/drive_c" && find . | sort)
 new=$(comm -13 <(echo "$before") <(echo "$after") | grep -iv '/temp\b\|/temp/\|/AppData/Local/Programs$' || true)
 [ -z "$new" ] || fail "left behind in the prefix: $new"
 echo "uninstalled: nothing left behind"
+
+# A PATH longer than the installer's strings (1024 characters) would be read cut short: it is
+# left exactly as it was, installing and uninstalling.
+long=$(printf 'C:\\Tools\\%04d;' $(seq 1 100))C:\Last
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$long" /f >/dev/null
+wine "$installer" /S
+wineserver -w
+[ "$(user_path)" = "$long" ] || fail "installing changed a long PATH to '$(user_path)'"
+wine "$uninstaller" /S
+wineserver -w
+[ "$(user_path)" = "$long" ] || fail "uninstalling changed a long PATH to '$(user_path)'"
+echo "a PATH of ${#long} characters: left as it was"
 
 # The prefix is some 700 MB; it stays only when a check above has failed, to be looked into.
 wineserver -w
