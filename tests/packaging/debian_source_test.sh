@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian source package of the source tree (the files git tracks, as they are now, so
-# that changes not yet committed are checked too) in a scratch folder, and has lintian check
+# Builds the Debian source package of the source tree (in a git checkout the files git tracks, as
+# they are now, so that changes not yet committed are checked too; in a source unpacked from its
+# package, every file but what .gitignore names, which a build leaves) in a scratch folder, and has lintian check
 # it as strictly as it checks anything: any tag, down to pedantic and informational, fails.
 #   debian_source_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source=$1 work=$2
-for tool in dpkg-source:dpkg-dev lintian:lintian git:git; do
+for tool in dpkg-source:dpkg-dev lintian:lintian; do
     if ! command -v "${tool%%:*}" >/dev/null; then
         echo "SKIPPED: ${tool%%:*} is not installed (apt-get install ${tool#*:})"
         exit 77
@@ -13,8 +14,23 @@ for tool in dpkg-source:dpkg-dev lintian:lintian git:git; do
 done
 rm -rf "$work"
 mkdir -p "$work/pozmod"
-(cd "$source" && git ls-files -z --cached) |
-    (cd "$source" && tar --null --files-from=- --ignore-failed-read -c 2>/dev/null) | tar -x -C "$work/pozmod"
+if git -C "$source" rev-parse --show-toplevel 2>/dev/null | grep -qxF "$(cd "$source" && pwd -P)"; then
+    (cd "$source" && git ls-files -z --cached) |
+        (cd "$source" && tar --null --files-from=- --ignore-failed-read -c 2>/dev/null) | tar -x -C "$work/pozmod"
+else
+    # .gitignore's names: those with a leading slash at the top only, the others anywhere.
+    excludes=(--exclude-vcs)
+    while read -r pattern; do
+        case $pattern in '' | '#'*) continue ;; esac
+        pattern=${pattern%/}
+        if [ "${pattern:0:1}" = / ]; then
+            excludes+=(--anchored "--exclude=.$pattern" --no-anchored)
+        else
+            excludes+=("--exclude=$pattern")
+        fi
+    done <"$source/.gitignore"
+    tar -C "$source" "${excludes[@]}" -c . | tar -x -C "$work/pozmod"
+fi
 (cd "$work" && dpkg-source --build pozmod >/dev/null)
 dsc=("$work"/pozmod_*.dsc)
 lintian --version
