@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian source package of the source tree (in a git checkout the files git tracks, as
 # they are now, so that changes not yet committed are checked too; in a source unpacked from its
-# package, every file but what .gitignore names, which a build leaves) in a scratch folder, and has lintian check
+# package, every file but what the package's build leaves in debian/) in a scratch folder, and has lintian check
 # it as strictly as it checks anything: any tag, down to pedantic and informational, fails.
 #   debian_source_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -18,18 +18,10 @@ if git -C "$source" rev-parse --show-toplevel 2>/dev/null | grep -qxF "$(cd "$so
     (cd "$source" && git ls-files -z --cached) |
         (cd "$source" && tar --null --files-from=- --ignore-failed-read -c 2>/dev/null) | tar -x -C "$work/pozmod"
 else
-    # .gitignore's names: those with a leading slash at the top only, the others anywhere.
-    excludes=(--exclude-vcs)
-    while read -r pattern; do
-        case $pattern in '' | '#'*) continue ;; esac
-        pattern=${pattern%/}
-        if [ "${pattern:0:1}" = / ]; then
-            excludes+=(--anchored "--exclude=.$pattern" --no-anchored)
-        else
-            excludes+=("--exclude=$pattern")
-        fi
-    done <"$source/.gitignore"
-    tar -C "$source" "${excludes[@]}" -c . | tar -x -C "$work/pozmod"
+    # debian/rules' build folder and what debhelper writes beside it.
+    excludes=(build .debhelper pozmod files '*.substvars' '*.debhelper.log' debhelper-build-stamp)
+    tar -C "$source" --exclude-vcs --anchored "${excludes[@]/#/--exclude=./debian/}" -c . |
+        tar -x -C "$work/pozmod"
 fi
 (cd "$work" && dpkg-source --build pozmod >/dev/null)
 dsc=("$work"/pozmod_*.dsc)
