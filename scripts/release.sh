@@ -45,11 +45,6 @@ fi
 if [ -z "${POZMOD_MINISIGN_KEY:-}" ]; then
     unsigned+=("SHA256SUMS (no POZMOD_MINISIGN_KEY)")
 fi
-if [ ${#unsigned[@]} -ne 0 ]; then
-    list=$(printf '%s, ' "${unsigned[@]}")
-    echo "release.sh: an unsigned release: ${list%, }"
-fi
-
 build() { # NAME PRESET [CMAKE OPTION...]: configures build/dist-NAME afresh
     local dir=build/dist-$1 preset=$2
     shift 2
@@ -79,8 +74,12 @@ if [ -n "${POZMOD_SIGN_KEY:-}" ]; then
     mkdir build/dist-windows/verify
     (cd build/dist-windows/verify && cmake -E tar xf "../../../dist/pozmod-$version-win64.zip")
     for program in build/dist-windows/verify/*/*.exe "dist/pozmod-$version-win64.exe"; do
-        osslsigncode verify ${POZMOD_SIGN_CA:+-CAfile "$POZMOD_SIGN_CA"} -in "$program" >build/dist-windows/verify.log 2>&1 ||
-            { cat build/dist-windows/verify.log >&2; echo "release.sh: the signature of $program does not verify" >&2; exit 1; }
+        if ! osslsigncode verify ${POZMOD_SIGN_CA:+-CAfile "$POZMOD_SIGN_CA"} -in "$program" \
+            >build/dist-windows/verify.log 2>&1; then
+            cat build/dist-windows/verify.log >&2
+            echo "release.sh: the signature of $program does not verify" >&2
+            exit 1
+        fi
         echo "signed and verified: ${program##*/}"
     done
 fi
@@ -108,3 +107,7 @@ if [ -n "${POZMOD_MINISIGN_KEY:-}" ]; then
 fi
 echo "dist/ (the commit's time $(date -d "@$SOURCE_DATE_EPOCH" '+%F %T %Z'), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH):"
 cat dist/SHA256SUMS
+if [ ${#unsigned[@]} -ne 0 ]; then
+    list=$(printf '%s, ' "${unsigned[@]}")
+    echo "release.sh: an unsigned release: ${list%, }"
+fi

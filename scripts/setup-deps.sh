@@ -21,8 +21,9 @@ if [ "$what" = test ]; then
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools; for the Windows programs, the mingw-w64 cross compiler and Wine to run
     # them and their tests, NSIS for their installer, and osslsigncode, openssl and pefile to
-    # sign them with a throwaway key and check the signatures; for the web page, emscripten to build
-    # it, and Chromium with a JSON library for the tests that drive it over the DevTools pipe.
+    # sign them with a throwaway key and check the signatures; for the web page, emscripten to
+    # build it, and Chromium with a JSON library for the tests that drive it over the DevTools
+    # pipe.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
         desktop-file-utils appstream dpkg-dev file man-db lintian
         g++-mingw-w64-x86-64 wine wine64 nsis

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian source package of the source tree (in a git checkout the files git tracks, as
-# they are now, so that changes not yet committed are checked too; in a source unpacked from its
-# package, every file but what the package's build leaves in debian/) in a scratch folder, and has lintian check
-# it as strictly as it checks anything: any tag, down to pedantic and informational, fails.
+# Builds the Debian source package of the source tree in a scratch folder (in a git checkout,
+# the files git tracks, as they are now, so that changes not yet committed are checked too; in a
+# source unpacked from its package, every file but what the package's build leaves in debian/),
+# and has lintian check it as strictly as it checks anything: any tag, down to pedantic and
+# informational, fails.
 #   debian_source_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source=$1 work=$2
