@@ -5,6 +5,8 @@
 #   second: a clone in WORK/second-build/elsewhere/pozmod-copy, umask 0002 (the clone's files and
 #           folders writable by the group too), TZ=Pacific/Chatham (UTC+12:45 or +13:45), minutes
 #           later, and, when run as root, as a throw-away user made for it and removed after.
+# Both are unsigned, whatever signing settings the environment holds: the signatures are the
+# releaser's alone (scripts/check-signed-release.sh checks them).
 # Each build takes several minutes. Exits 0 when every file is the same, and removes WORK; else
 # names each file that differs and where its bytes differ (with diffoscope's report where
 # Debian's diffoscope is installed), keeps WORK to look into, and exits 1.
@@ -41,7 +43,8 @@ build() { # NAME DIR UMASK TZ WHO [COMMAND PREFIX...]: release.sh in DIR, its ou
     shift 5
     echo "$name build: in $dir, umask $mask, TZ=$zone, as $who, from $(date -u +%T) UTC"
     # shellcheck disable=SC2016 # the inner shell expands them
-    if ! "$@" env TZ="$zone" bash -c 'umask "$1" && cd "$2" && exec bash scripts/release.sh' \
+    if ! "$@" env -u POZMOD_SIGN_KEY -u POZMOD_SIGN_CERT -u POZMOD_SIGN_TIMESTAMP -u POZMOD_SIGN_CA \
+        -u POZMOD_MINISIGN_KEY TZ="$zone" bash -c 'umask "$1" && cd "$2" && exec bash scripts/release.sh' \
         _ "$mask" "$dir" >"$work/$name.log" 2>&1; then
         tail -n 30 "$work/$name.log"
         echo "the $name build failed; its log: $work/$name.log"

@@ -20,19 +20,24 @@ if [ "$what" = test ]; then
     # To run every test: a virtual display and an accessibility bus for the window's tests,
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools; for the Windows programs, the mingw-w64 cross compiler and Wine to run
-    # them and their tests, and NSIS for their installer; for the web page, emscripten to build
-    # it, and Chromium with a JSON library for the tests that drive it over the DevTools pipe;
-    # python3-stdnum, the outside oracle that CSV references are checked against.
+    # them and their tests, NSIS for their installer, and osslsigncode, openssl and pefile to
+    # sign them with a throwaway key and check the signatures; for the web page, emscripten to
+    # build it, and Chromium with a JSON library for the tests that drive it over the DevTools
+    # pipe; python3-stdnum, the outside oracle that CSV references are checked against.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
         desktop-file-utils appstream dpkg-dev file man-db lintian
         g++-mingw-w64-x86-64 wine wine64 nsis
-        emscripten chromium nlohmann-json3-dev python3-stdnum)
+        emscripten chromium nlohmann-json3-dev
+        osslsigncode openssl python3-pefile python3-stdnum)
 fi
 if [ "$what" = release ]; then
-    # To build every artefact a user downloads (scripts/release.sh): the Debian package's tools,
-    # the Windows cross compiler and NSIS, emscripten for the site, and fakeroot, under which the
-    # Windows zip records its files as root's.
-    packages+=(dpkg-dev file g++-mingw-w64-x86-64 nsis emscripten fakeroot)
+    # To build every artefact a user downloads (scripts/release.sh): the Debian package's tools
+    # (debhelper, what its tests at build time need, lintian), the Windows cross compiler and
+    # NSIS, emscripten for the site, and fakeroot, under which the Windows zip records its files
+    # as root's; to sign, osslsigncode (with Debian's pefile, which sets the PE checksum that
+    # removing a signature leaves) and minisign.
+    packages+=(dpkg-dev debhelper appstream desktop-file-utils man-db lintian file git
+        g++-mingw-w64-x86-64 nsis emscripten fakeroot osslsigncode python3-pefile minisign)
 fi
 
 # A package whose triggers have not run yet (another installation is finishing them) is there

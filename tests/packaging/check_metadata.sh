@@ -3,6 +3,7 @@
 #   check_metadata.sh desktop FILE.desktop
 #   check_metadata.sh metainfo FILE.metainfo.xml PROJECT_VERSION
 #   check_metadata.sh man PAGE...
+#   check_metadata.sh changelog debian/changelog PROJECT_VERSION
 # Exits 0 when valid, 1 when not, 77 (skipped) when the tool is not installed.
 set -euo pipefail
 
@@ -33,6 +34,16 @@ metainfo)
         echo "$2: the newest release is '$newest' but the project's version is $3: add a <release>"
         exit 1
     fi
+    ;;
+changelog)
+    need dpkg-parsechangelog dpkg-dev
+    # The Debian package takes its version from its changelog: it must be the project's.
+    newest=$(dpkg-parsechangelog -l "$2" -S Version)
+    if [ "$newest" != "$3" ]; then
+        echo "$2: the newest entry is '$newest' but the project's version is $3: add an entry"
+        exit 1
+    fi
+    echo "$2: the newest entry is $3"
     ;;
 man)
     # The checks below are those of man-db's man (mandb is a tool of the same package).
