@@ -10,9 +10,15 @@ TEST(Utf8, WritesAndReadsACharacterOfEachLength) {
         char32_t c;
         const char* utf8;
     } cases[] = {{U'A', "A"},
+                 // Each side of each change of length.
+                 {U'\x7F', "\x7F"},
+                 {U'\u0080', "\xC2\x80"},
                  {U'\u010D', "\xC4\x8D"},
                  {U'\u07FF', "\xDF\xBF"},
+                 {U'\u0800', "\xE0\xA0\x80"},
                  {U'\u20AC', "\xE2\x82\xAC"},
+                 {U'\uFFFF', "\xEF\xBF\xBF"},
+                 {U'\U00010000', "\xF0\x90\x80\x80"},
                  {U'\U0001F600', "\xF0\x9F\x98\x80"},
                  {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
     for (const auto& c : cases) {
