@@ -1,6 +1,7 @@
 // The key rules: Tab walks, Enter presses only the focused button and only unmodified,
-// otherwise it types a carriage return for the key preview; Escape does nothing; the arrows
-// move within a radio group and select; key preview may replace or swallow a character.
+// otherwise it types its character for the key preview (a carriage return, with Ctrl a line
+// feed, with Alt none); Escape does nothing; the arrows move within a radio group and select;
+// key preview may replace or swallow a character.
 #include "form_fixture.h"
 
 #include <gtest/gtest.h>
