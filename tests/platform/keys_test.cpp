@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -185,13 +186,21 @@ TEST(RadioGroup, ArrowsInAGroupOfThreeGoForwardOrBackwardAndWrap) {
     const struct {
         int from;
         Key key;
-        const char* disabled; // an item that cannot take the focus, or ""
-        int to;
+        std::vector<const char*> disabled; // items that cannot take the focus
+        int to;                            // from: nothing moves, nothing is clicked
     } cases[] = {
-        {0, Key::Down, "", 1},       {0, Key::Right, "", 1}, {1, Key::Down, "", 2},
-        {2, Key::Right, "", 0},      {0, Key::Up, "", 2},    {0, Key::Left, "", 2},
-        {2, Key::Up, "", 1},         {1, Key::Left, "", 0},  {0, Key::Down, "group[1]", 2},
-        {2, Key::Up, "group[1]", 0},
+        {0, Key::Down, {}, 1},
+        {0, Key::Right, {}, 1},
+        {1, Key::Down, {}, 2},
+        {2, Key::Right, {}, 0},
+        {0, Key::Up, {}, 2},
+        {0, Key::Left, {}, 2},
+        {2, Key::Up, {}, 1},
+        {1, Key::Left, {}, 0},
+        {0, Key::Down, {"group[1]"}, 2},
+        {2, Key::Up, {"group[1]"}, 0},
+        {0, Key::Down, {"group[1]", "group[2]"}, 0},
+        {0, Key::Up, {"group[1]", "group[2]"}, 0},
     };
     forms::FormDescription description = TestFormDescription();
     for (forms::ControlDescription& c : description.controls) {
@@ -201,18 +210,23 @@ TEST(RadioGroup, ArrowsInAGroupOfThreeGoForwardOrBackwardAndWrap) {
     }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(static_cast<int>(c.key)) + " " +
-                     c.disabled);
+                     std::to_string(c.disabled.size()));
         FormFixture f(description);
         auto& group = dynamic_cast<forms::TRadioGroup&>(f.Control("group"));
         group.SetItemIndex(c.from);
-        if (*c.disabled != '\0') {
-            f.Control(c.disabled).SetEnabled(false);
+        for (const char* name : c.disabled) {
+            f.Control(name).SetEnabled(false);
         }
         f.StartAt("group[" + std::to_string(c.from) + "]");
         EXPECT_TRUE(f.form->KeyDown(c.key, forms::ssNone));
         EXPECT_EQ(f.Active(), "group[" + std::to_string(c.to) + "]");
         EXPECT_EQ(group.ItemIndex(), c.to);
-        EXPECT_EQ(f.Events(), "groupClick");
+        if (c.to == c.from) {
+            EXPECT_EQ(f.Events(), "");
+            EXPECT_EQ(f.backend->focusRequests, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(f.Events(), "groupClick");
+        }
     }
 }
 
