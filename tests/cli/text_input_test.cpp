@@ -142,4 +142,27 @@ TEST(TextInput, AReadThatFailsAfterSomeTextIsReportedAfterThatText) {
     }
 }
 
+// A person at a terminal gets the answer to each line as it is typed: bytes that cannot start a
+// mark, or that already show they start none, are handed over without another read, which would
+// wait for the next line. An empty line is one byte.
+TEST(TextInput, HandsOverTheFirstLineOnceItsBytesTellTheEncoding) {
+    // A line of a byte that might start a mark, then its line end, tells the encoding too.
+    const std::string lines[] = {"\n", "7\n", "\xEF\n", "\xFF\n", "\xFE\n"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        int reads = 0;
+        cli::TextInput input([&](char* data, std::size_t size) {
+            ++reads;
+            // The next line would come only after the answer to this one.
+            const std::size_t n = reads == 1 ? std::min(size, line.size()) : 0;
+            std::memcpy(data, line.data(), n);
+            return cli::Transfer{n, 0};
+        });
+        char buffer[16];
+        const cli::Transfer read = input.Read(buffer, sizeof buffer);
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(std::string(buffer, read.bytes), line);
+    }
+}
+
 } // namespace
