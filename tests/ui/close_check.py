@@ -2,8 +2,9 @@
 """Starts the real calculator, closes its window as a window manager's close button does (the
 WM_DELETE_WINDOW message), and checks that the program then ends by itself with exit status 0.
 
-usage: close_check.py PROGRAM CAPTION   (run inside an X server)
+usage: close_check.py PROGRAM CAPTION   (starts an X server of its own, Xvfb)
 """
+import os
 import select
 import subprocess
 import sys
@@ -57,10 +58,34 @@ def wait_for_window(d, proc, caption):
                     pass
 
 
+def start_x_server():
+    """Xvfb on a display it picks itself (-displayfd): no race with another test's server."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
+                               "1024x768x24"], pass_fds=[write_end])
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        server.wait()
+        raise SystemExit("Xvfb did not start")
+    return server, ":" + number
+
+
 def main():
     program, caption = sys.argv[1], sys.argv[2]
-    d = display.Display()
-    proc = subprocess.Popen([program])
+    server, name = start_x_server()
+    try:
+        return check(program, caption, name)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def check(program, caption, name):
+    d = display.Display(name)
+    proc = subprocess.Popen([program], env=dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb"))
     try:
         window = wait_for_window(d, proc, caption)
         if window is None:
