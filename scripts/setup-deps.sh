@@ -29,6 +29,8 @@ if [ "$what" = test ]; then
         g++-mingw-w64-x86-64 wine wine64 nsis
         emscripten chromium nlohmann-json3-dev
         osslsigncode openssl python3-pefile python3-stdnum)
+    # To close the real program's window as a window manager does: an X client library.
+    packages+=(python3-xlib)
 fi
 if [ "$what" = release ]; then
     # To build every artefact a user downloads (scripts/release.sh): the Debian package's tools

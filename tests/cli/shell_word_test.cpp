@@ -42,4 +42,27 @@ TEST(CommandWithWord, QuotesTheWordForTheUsersShell) {
     }
 }
 
+// Each of PowerShell's typographic quotes alone, so that none is served by another in the same
+// name: “ ” „ end a double-quoted word, ‘ ’ ‚ ‛ are doubled in a single-quoted one. To a POSIX
+// shell they are characters like any other.
+TEST(CommandWithWord, QuotesEachOfPowerShellsTypographicQuotesAlone) {
+    const struct {
+        const char* quote;
+        bool doubleQuote;
+    } quotes[] = {
+        {"\xE2\x80\x9C", true},  {"\xE2\x80\x9D", true},  {"\xE2\x80\x9E", true},  {"\xE2\x80\x98", false},
+        {"\xE2\x80\x99", false}, {"\xE2\x80\x9A", false}, {"\xE2\x80\x9B", false},
+    };
+    for (const auto& q : quotes) {
+        const std::string quote = q.quote;
+        SCOPED_TRACE(quote);
+        // A single quote needs the PowerShell form only beside something it would expand.
+        const std::string word = q.doubleQuote ? "a" + quote + ".txt" : "a" + quote + "$.txt";
+        const std::string forPowerShell = q.doubleQuote ? word : "a" + quote + quote + "$.txt";
+        EXPECT_EQ(cli::CommandWithWord("c", word, Shell::CmdAndPowerShell),
+                  "c \"" + word + "\" (in cmd), c '" + forPowerShell + "' (in PowerShell)");
+        EXPECT_EQ(cli::CommandWithWord("c", word, Shell::Posix), "c '" + word + "'");
+    }
+}
+
 } // namespace

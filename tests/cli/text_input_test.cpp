@@ -92,4 +92,76 @@ TEST(TextInput, ReadsTheSameTextWhateverThePiecesItArrivesIn) {
     }
 }
 
+// `bytes` handed over at most `piece` bytes a read, then a read that fails with `error`.
+cli::ReadFunction FailingAfter(const std::string& bytes, std::size_t piece, int error) {
+    return [read = InPieces(bytes, piece), error](char* data, std::size_t size) mutable {
+        const cli::Transfer t = read(data, size);
+        return t.bytes == 0 ? cli::Transfer{0, error} : t;
+    };
+}
+
+// A read that fails in mid-stream is an error, never the end of the input: taken for the end,
+// the lines after it would be lost without a word and the run would end well.
+TEST(TextInput, AReadThatFailsAfterSomeTextIsReportedAfterThatText) {
+    constexpr int kError = 5; // EIO, as a disk or a pipe's writer may give it
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text; // what comes before the error
+    } cases[] = {
+        {"UTF-16 LE", Utf16WithMark(u"2012345\r\n12", false), "2012345\r\n12"},
+        {"UTF-16 BE", Utf16WithMark(u"2012345\r\n12", true), "2012345\r\n12"},
+        {"UTF-16 LE, the mark alone", Utf16WithMark(u"", false), ""},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "2012345\n12",
+         "2012345\n12"},
+        {"UTF-8 without a mark", "2012345\n12", "2012345\n12"},
+        {"nothing", "", ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : {1, 3, 4096}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece) + " bytes");
+            cli::TextInput input(FailingAfter(c.bytes, piece, kError));
+            std::string text;
+            char buffer[7];
+            cli::Transfer read;
+            // A bound on the reads, so that a reader that never reports the error ends the loop.
+            for (int reads = 0; reads < 1000; ++reads) {
+                read = input.Read(buffer, sizeof buffer);
+                if (read.bytes == 0) {
+                    break;
+                }
+                text.append(buffer, read.bytes);
+            }
+            EXPECT_EQ(text, c.text);
+            EXPECT_EQ(read.bytes, 0U);
+            EXPECT_EQ(read.error, kError);
+        }
+    }
+}
+
+// A person at a terminal gets the answer to each line as it is typed: bytes that cannot start a
+// mark, or that already show they start none, are handed over without another read, which would
+// wait for the next line. An empty line is one byte.
+TEST(TextInput, HandsOverTheFirstLineOnceItsBytesTellTheEncoding) {
+    // A line of a byte that might start a mark, then its line end, tells the encoding too.
+    const std::string lines[] = {"\n", "7\n", "\xEF\n", "\xFF\n", "\xFE\n"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        int reads = 0;
+        cli::TextInput input([&](char* data, std::size_t size) {
+            ++reads;
+            // The next line would come only after the answer to this one.
+            const std::size_t n = reads == 1 ? std::min(size, line.size()) : 0;
+            std::memcpy(data, line.data(), n);
+            return cli::Transfer{n, 0};
+        });
+        char buffer[16];
+        const cli::Transfer read = input.Read(buffer, sizeof buffer);
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(std::string(buffer, read.bytes), line);
+    }
+}
+
 } // namespace

@@ -1,22 +1,56 @@
 // The key rules: Tab walks, Enter presses only the focused button and only unmodified,
-// otherwise it types a carriage return for the key preview; Escape does nothing; the arrows
-// move within a radio group and select; key preview may replace or swallow a character.
+// otherwise it types its character for the key preview (a carriage return, with Ctrl a line
+// feed, with Alt none); Escape does nothing; the arrows move within a radio group and select;
+// key preview may replace or swallow a character.
 #include "form_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using forms::Key;
 
+// What Enter types with each chord, as Windows' keyboard types it and as the Qt backend types it
+// whatever the desktop's keyboard makes of the chord (forms_qt_tests presses each): a carriage
+// return alone or with Shift, a line feed with Ctrl, nothing with Alt.
+const struct {
+    int shift;
+    char32_t typed; // 0: none
+} kTypedByEnter[] = {
+    {forms::ssNone, 13},
+    {forms::ssShift, 13},
+    {forms::ssCtrl, 10},
+    {forms::ssAlt, 0},
+};
+
 // A key as the backend delivers it: the key-down first and, unless the form took it, the
-// character the key types.
-void Press(FormFixture& f, Key key, int shift, char32_t typed) {
+// character the key types with that chord.
+void Press(FormFixture& f, Key key, int shift) {
+    char32_t typed = 0;
+    if (key == Key::Escape) {
+        typed = 27;
+    }
+    for (const auto& chord : kTypedByEnter) {
+        if (key == Key::Return && chord.shift == shift) {
+            typed = chord.typed;
+        }
+    }
     if (!f.form->KeyDown(key, shift) && typed != 0) {
         f.form->KeyPress(typed);
+    }
+}
+
+TEST(Keys, EnterTypesWhatWindowsKeyboardTypesWithEachChord) {
+    for (const auto& chord : kTypedByEnter) {
+        SCOPED_TRACE(chord.shift);
+        const std::optional<char32_t> typed = forms::TypedByReturn(chord.shift);
+        EXPECT_EQ(typed.value_or(0), chord.typed);
+        EXPECT_EQ(typed.has_value(), chord.typed != 0);
     }
 }
 
@@ -33,8 +67,14 @@ TEST(Keys, EnterAndEscapeFollowTheRulesOfTheFocusedControl) {
          "buttonClick", "button"},
         {"Shift+Enter on the button moves on instead", "button", Key::Return, forms::ssShift, "key13",
          "group[0]"},
-        {"Ctrl+Enter on the button moves on instead", "button", Key::Return, forms::ssCtrl, "key13",
-         "group[0]"},
+        // Only a carriage return walks on: the line feed of Ctrl+Enter reaches the button, which
+        // does nothing with it.
+        {"Ctrl+Enter on the button types a line feed and stays", "button", Key::Return, forms::ssCtrl,
+         "key10", "button"},
+        {"Ctrl+Enter in an edit types a line feed and stays", "first", Key::Return, forms::ssCtrl, "key10",
+         "first"},
+        {"Alt+Enter on the button types nothing and stays", "button", Key::Return, forms::ssAlt, "",
+         "button"},
         {"Enter in an edit reaches the key preview, which moves on", "first", Key::Return, forms::ssNone,
          "key13 firstExit", "button"},
         {"Enter on a radio item moves on", "group[0]", Key::Return, forms::ssNone, "key13", "limited"},
@@ -45,7 +85,7 @@ TEST(Keys, EnterAndEscapeFollowTheRulesOfTheFocusedControl) {
         SCOPED_TRACE(c.says);
         FormFixture f;
         f.StartAt(c.focused);
-        Press(f, c.key, c.shift, c.key == Key::Return ? 13 : 27);
+        Press(f, c.key, c.shift);
         EXPECT_EQ(f.Events(), c.events);
         EXPECT_EQ(f.Active(), c.activeAfter);
     }
@@ -139,6 +179,55 @@ TEST(RadioGroup, ArrowsMoveTheFocusFirstThenSelectAndClickOnce) {
     seenInClick.clear();
     EXPECT_TRUE(f.form->KeyDown(Key::Up, forms::ssNone));
     EXPECT_EQ(seenInClick, "group[1] 1");
+}
+
+// With two items forward and backward land on the same one; three tell them apart.
+TEST(RadioGroup, ArrowsInAGroupOfThreeGoForwardOrBackwardAndWrap) {
+    const struct {
+        int from;
+        Key key;
+        std::vector<const char*> disabled; // items that cannot take the focus
+        int to;                            // from: nothing moves, nothing is clicked
+    } cases[] = {
+        {0, Key::Down, {}, 1},
+        {0, Key::Right, {}, 1},
+        {1, Key::Down, {}, 2},
+        {2, Key::Right, {}, 0},
+        {0, Key::Up, {}, 2},
+        {0, Key::Left, {}, 2},
+        {2, Key::Up, {}, 1},
+        {1, Key::Left, {}, 0},
+        {0, Key::Down, {"group[1]"}, 2},
+        {2, Key::Up, {"group[1]"}, 0},
+        {0, Key::Down, {"group[1]", "group[2]"}, 0},
+        {0, Key::Up, {"group[1]", "group[2]"}, 0},
+    };
+    forms::FormDescription description = TestFormDescription();
+    for (forms::ControlDescription& c : description.controls) {
+        if (c.name == "group") {
+            c.items = {"A", "B", "C"};
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(static_cast<int>(c.key)) + " " +
+                     std::to_string(c.disabled.size()));
+        FormFixture f(description);
+        auto& group = dynamic_cast<forms::TRadioGroup&>(f.Control("group"));
+        group.SetItemIndex(c.from);
+        for (const char* name : c.disabled) {
+            f.Control(name).SetEnabled(false);
+        }
+        f.StartAt("group[" + std::to_string(c.from) + "]");
+        EXPECT_TRUE(f.form->KeyDown(c.key, forms::ssNone));
+        EXPECT_EQ(f.Active(), "group[" + std::to_string(c.to) + "]");
+        EXPECT_EQ(group.ItemIndex(), c.to);
+        if (c.to == c.from) {
+            EXPECT_EQ(f.Events(), "");
+            EXPECT_EQ(f.backend->focusRequests, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(f.Events(), "groupClick");
+        }
+    }
 }
 
 TEST(RadioGroup, ArrowsInAnEditAreTheEdits) {

@@ -85,6 +85,32 @@ TEST(FocusWalk, TabOrderListPutsTheItemsRightAfterTheirGroup) {
     EXPECT_EQ(names, "first disabledEdit static button group group[0] group[1] limited last ");
 }
 
+// Controls of the same tab order keep the order of the description among themselves, for the
+// list and for the walk.
+TEST(FocusWalk, ControlsOfTheSameTabOrderKeepTheOrderOfTheDescription) {
+    forms::FormDescription description = TestFormDescription(); // last, first, button, static, ...
+    for (forms::ControlDescription& c : description.controls) {
+        if (c.name == "last" || c.name == "first") {
+            c.tabOrder = 0;
+        } else if (c.name == "button" || c.name == "static" || c.name == "limited") {
+            c.tabOrder = 3;
+        }
+    }
+    FormFixture f(description);
+    std::string names;
+    for (const forms::TControl* c : f.form->TabOrderList()) {
+        names += c->Name() + " ";
+    }
+    EXPECT_EQ(names, "last first disabledEdit button static limited group group[0] group[1] ");
+
+    std::string walked;
+    for (int i = 0; i < 5; ++i) {
+        f.form->KeyDown(forms::Key::Tab, forms::ssNone);
+        walked += f.Active() + " ";
+    }
+    EXPECT_EQ(walked, "last first button limited group[0] ");
+}
+
 TEST(FocusWalk, SelectNextFocusesTheTargetWithItsTextSelected) {
     FormFixture f;
     f.StartAt("group[0]");

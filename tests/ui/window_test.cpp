@@ -4,6 +4,7 @@
 // tests/window, which runs on every backend.
 #include "window_fixture.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 class WindowTest : public QObject {
@@ -16,6 +17,9 @@ private slots:
     void minimisingAndRestoringRunsNoHandler();
     void aPressOnAFieldsFrameDoesNothing_data();
     void aPressOnAFieldsFrameDoesNothing();
+    void theControlLeftByEnterNeverReceivesIt_data();
+    void theControlLeftByEnterNeverReceivesIt();
+    void theFieldsStandAsDescribedUntilTheFirstActivation();
 };
 
 void WindowTest::onlyThePrimaryButtonPressesOrSelects_data() {
@@ -86,28 +90,107 @@ void WindowTest::minimisingAndRestoringRunsNoHandler() {
 }
 
 void WindowTest::aPressOnAFieldsFrameDoesNothing_data() {
-    QTest::addColumn<QPoint>("at"); // in eek, 73 x 24 with a frame 1 pixel wide in Fusion's style
-    QTest::newRow("its top left corner") << QPoint(0, 0);
-    QTest::newRow("its left edge") << QPoint(0, 12);
-    QTest::newRow("its bottom edge") << QPoint(36, 23);
-    QTest::newRow("its right edge") << QPoint(72, 12);
+    QTest::addColumn<QPoint>("at");  // in eek, 73 x 24 with a frame 1 pixel wide in Fusion's style
+    QTest::addColumn<bool>("twice"); // a double click: its second press comes as a double click
+    QTest::newRow("its top left corner") << QPoint(0, 0) << false;
+    QTest::newRow("its left edge") << QPoint(0, 12) << false;
+    QTest::newRow("its bottom edge") << QPoint(36, 23) << false;
+    QTest::newRow("its right edge") << QPoint(72, 12) << false;
+    QTest::newRow("a double click on its left edge") << QPoint(0, 12) << true;
+    QTest::newRow("a double click on its top edge") << QPoint(36, 0) << true;
 }
 
 // As on a native edit, a press on the frame neither focuses the field nor places a caret; a
 // press just inside it does both.
 void WindowTest::aPressOnAFieldsFrameDoesNothing() {
     QFETCH(QPoint, at);
+    QFETCH(bool, twice);
     WindowFixture w;
     w.SwitchToClassifiers();
     w.Type("7");
     QCOMPARE(w.Widget("eek")->size(), QSize(73, 24));
-    w.ClickThroughWindow(w.Edit("eek"), Qt::LeftButton, at);
+    if (twice) {
+        QTest::mouseDClick(w.Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           w.Edit("eek")->mapTo(w.Window(), at));
+    } else {
+        w.ClickThroughWindow(w.Edit("eek"), Qt::LeftButton, at);
+    }
     QCOMPARE(w.Focused(), "ebk");
     QCOMPARE(w.Text("ebk"), "7"); // not left, so not filled
 
     w.ClickThroughWindow(w.Edit("eek"), Qt::LeftButton, QPoint(1, 12));
     QCOMPARE(w.Focused(), "eek");
     QCOMPARE(w.Text("ebk"), "00007");
+}
+
+namespace {
+
+// The keys a widget itself receives, after the window's own handling has had its say; a
+// modifier's own key aside.
+class KeysReceived : public QObject {
+public:
+    explicit KeysReceived(QWidget* widget) { widget->installEventFilter(this); }
+    QStringList keys;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Shift) {
+                return false;
+            }
+            keys << QString::number(key->key(), 16) + " " + key->text().toUtf8().toHex();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void WindowTest::theControlLeftByEnterNeverReceivesIt_data() {
+    QTest::addColumn<bool>("classifiers");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("the data field") << false << "epod" << int(Qt::NoModifier) << "btnIzracunaj";
+    QTest::newRow("the button, with Shift") << false << "btnIzracunaj" << int(Qt::ShiftModifier) << "rg[0]";
+    QTest::newRow("the selected item") << false << "rg[0]" << int(Qt::NoModifier) << "epod";
+    QTest::newRow("a classifier field") << true << "eek" << int(Qt::NoModifier) << "epek";
+}
+
+// Enter becomes nothing before the control sees it: the window moves on, and the control left
+// receives no key at all.
+void WindowTest::theControlLeftByEnterNeverReceivesIt() {
+    QFETCH(bool, classifiers);
+    QFETCH(QString, from);
+    QFETCH(int, modifiers);
+    QFETCH(QString, to);
+    WindowFixture w;
+    if (classifiers) {
+        w.SwitchToClassifiers();
+    }
+    QWidget* widget = w.Widget(from.toLatin1().constData());
+    w.Form().FindControl(from.toStdString())->SetFocus();
+    QCOMPARE(w.Focused(), from);
+    const KeysReceived received(widget);
+    QTest::keyClick(w.Window()->windowHandle(), Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.Focused(), to);
+    QCOMPARE(received.keys, QStringList{});
+    QCOMPARE(w.Text("epb"), ""); // nothing computed on the way
+}
+
+// The window is created hidden with its controls as described, the classifier fields still
+// enabled; only the first activation's mode set-up disables them.
+void WindowTest::theFieldsStandAsDescribedUntilTheFirstActivation() {
+    TFpozmod form(TestApplication());
+    const struct {
+        forms::TEdit* field;
+        bool enabled;
+    } fields[] = {{form.epod, true}, {form.Edit1, false}, {form.epb, false}, {form.ebk, true},
+                  {form.eek, true},  {form.epek, true},   {form.Eiz, true},  {form.efun, true}};
+    for (const auto& f : fields) {
+        QVERIFY2(f.field->Enabled() == f.enabled, f.field->Name().c_str());
+    }
 }
 
 int main(int argc, char** argv) {

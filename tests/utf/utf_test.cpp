@@ -1,4 +1,5 @@
-// A character of each UTF-8 length, written and read back; one above U+FFFF in UTF-16's halves.
+// A character of each UTF-8 length, written and read back; one above U+FFFF in UTF-16's halves;
+// an odd byte at the end of UTF-16.
 #include "utf.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,15 @@ TEST(Utf8, WritesAndReadsACharacterOfEachLength) {
         char32_t c;
         const char* utf8;
     } cases[] = {{U'A', "A"},
+                 // Each side of each change of length.
+                 {U'\x7F', "\x7F"},
+                 {U'\u0080', "\xC2\x80"},
                  {U'\u010D', "\xC4\x8D"},
                  {U'\u07FF', "\xDF\xBF"},
+                 {U'\u0800', "\xE0\xA0\x80"},
                  {U'\u20AC', "\xE2\x82\xAC"},
+                 {U'\uFFFF', "\xEF\xBF\xBF"},
+                 {U'\U00010000', "\xF0\x90\x80\x80"},
                  {U'\U0001F600', "\xF0\x9F\x98\x80"},
                  {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
     for (const auto& c : cases) {
@@ -53,6 +60,19 @@ TEST(Utf16, SplitsAndJoinsACharacterAboveTheFirstPlane) {
     EXPECT_FALSE(utf::IsHighSurrogate(0xD7FF) || utf::IsHighSurrogate(0xDC00));
     EXPECT_TRUE(utf::IsLowSurrogate(0xDC00) && utf::IsLowSurrogate(0xDFFF));
     EXPECT_FALSE(utf::IsLowSurrogate(0xDBFF) || utf::IsLowSurrogate(0xE000));
+}
+
+// An odd byte left at the end stands for half a character whatever its value, a zero included.
+TEST(Utf16, AnOddLastByteBecomesAReplacementWhateverItsValue) {
+    for (const char odd : {'\0', '7', '\xFF'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(odd)));
+        utf::Utf16Decoder decoder;
+        std::string out;
+        decoder.Feed(std::string_view("A\0", 2), out);
+        decoder.Feed(std::string_view(&odd, 1), out);
+        decoder.Finish(out);
+        EXPECT_EQ(out, "A\xEF\xBF\xBD");
+    }
 }
 
 } // namespace

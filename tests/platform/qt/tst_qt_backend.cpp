@@ -112,6 +112,15 @@ void QtBackendTest::keysWalkAndPress_data() {
     // An Alt chord is a command: it types no carriage return, so nothing moves either.
     QTest::newRow("Alt+Enter on the button neither clicks nor moves")
         << "press" << int(Qt::Key_Return) << int(Qt::AltModifier) << "press" << QStringList{};
+    QTest::newRow("Alt+Enter in an edit types nothing")
+        << "limited" << int(Qt::Key_Return) << int(Qt::AltModifier) << "limited" << QStringList{};
+    // Ctrl+Enter types a line feed, as on Windows, which the key preview lets pass.
+    QTest::newRow("Ctrl+Enter on the button types a line feed and neither clicks nor moves")
+        << "press" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "press" << QStringList{"key10"};
+    QTest::newRow("Ctrl+Enter in an edit types a line feed and stays")
+        << "limited" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "limited" << QStringList{"key10"};
+    QTest::newRow("Shift+Enter in an edit moves on")
+        << "limited" << int(Qt::Key_Return) << shift << "press" << QStringList{"key13", "limitedExit"};
 }
 
 void QtBackendTest::keysWalkAndPress() {
