@@ -13,11 +13,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <netinet/in.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -30,73 +29,95 @@ const std::string kSite = POZMOD_SITE_DIR;
 const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
 
 // python3's own static server, the one the README names, on a local port, telling browsers
-// they may keep each file for ten minutes, as static hosts commonly do. Stopped, it can be
-// started again on the same port, so that the site's address stays the same.
+// they may keep each file for ten minutes, as static hosts commonly do. A file's validator is a
+// hash of its content, so that a file rewritten within the second it was last served is new to
+// the browser: python's own Last-Modified is to the whole second, and a conditional request
+// would be answered "not modified". Stopped, it can be started again on the same port, so that
+// the site's address stays the same.
 class StaticServer {
 public:
-    explicit StaticServer(const std::string& folder) : folder_(folder), port_(FreePort()) { Start(); }
+    explicit StaticServer(const std::string& folder) : folder_(folder) { Start(); }
     ~StaticServer() { Stop(); }
     StaticServer(const StaticServer&) = delete;
     StaticServer& operator=(const StaticServer&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // The port listens before the server runs: the browser's first request waits in its queue
+    // until python takes it, however slowly python starts.
     void Start() {
         static const char* const kServer = R"PY(
-import functools, http.server, sys
+import functools, hashlib, http.server, io, os, socket, sys
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            return super().send_head()
+        with open(path, "rb") as f:
+            data = f.read()
+        tag = '"%s"' % hashlib.sha256(data).hexdigest()
+        if tag in self.headers.get("If-None-Match", ""):
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("ETag", tag)
+        self.end_headers()
+        return io.BytesIO(data)
     def end_headers(self):
         self.send_header("Cache-Control", "max-age=600")
         super().end_headers()
     def log_message(self, *args):
         pass
-http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
-                                functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=sys.argv[2]),
+                                         bind_and_activate=False)
+server.socket.close()
+server.socket = socket.socket(fileno=int(sys.argv[1]))
+server.serve_forever()
 )PY";
+        listening_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(listening_, 0);
+        const int on = 1;
+        setsockopt(listening_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port_)); // 0 the first time: any free one
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(listening_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << "port " << port_;
+        ASSERT_EQ(listen(listening_, 64), 0);
+        socklen_t length = sizeof a;
+        getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &length);
+        port_ = ntohs(a.sin_port);
         pid_ = fork();
         if (pid_ == 0) {
-            const std::string port = std::to_string(port_);
-            execlp("python3", "python3", "-c", kServer, port.c_str(), folder_.c_str(),
+            fcntl(listening_, F_SETFD, 0); // python's, across exec
+            const std::string fd = std::to_string(listening_);
+            execlp("python3", "python3", "-c", kServer, fd.c_str(), folder_.c_str(),
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Python starts slowly on a busy machine.
-        for (int i = 0; i < 1200 && !Answers(); ++i) {
-            std::this_thread::sleep_for(25ms);
-        }
     }
+    // Closed, the port refuses connections, as a host that is gone does.
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
+        if (listening_ >= 0) {
+            close(listening_);
+            listening_ = -1;
+        }
     }
 
 private:
-    static int FreePort() {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t length = sizeof a;
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
-        close(s);
-        return ntohs(a.sin_port);
-    }
-    bool Answers() const {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<std::uint16_t>(port_));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        close(s);
-        return ok;
-    }
-
     std::string folder_;
     int port_ = 0;
+    int listening_ = -1;
     pid_t pid_ = -1;
 };
 
