@@ -23,7 +23,6 @@ namespace {
 
 using window_test::BrowserPage;
 using window_test::DevToolsPipe;
-using namespace std::chrono_literals;
 
 const std::string kSite = POZMOD_SITE_DIR;
 const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
@@ -164,7 +163,7 @@ protected:
         Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
     }
     ~Site() override {
-        ExpectNoMessages();
+        ExpectNoMessages(tolerated_);
         Browser().Call("Target.disposeBrowserContext", {{"browserContextId", context_}});
     }
 
@@ -173,6 +172,13 @@ protected:
     static DevToolsPipe& Browser() {
         static DevToolsPipe browser;
         return browser;
+    }
+
+    // The host is gone. The browser's own look for a newer worker may then fail, and it says so
+    // when it does, at once or a moment later: no fault of the page's.
+    void GoOffline(StaticServer& server) {
+        server.Stop();
+        tolerated_ = "browser error: An unknown error occurred when fetching the script.";
     }
 
     // Each message the page reported so far is a failure, but one that starts with `expected`.
@@ -226,6 +232,7 @@ protected:
 
     std::string context_;
     BrowserPage page_;
+    std::string tolerated_; // a message that is no failure
 };
 
 TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
@@ -237,7 +244,7 @@ TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
     EXPECT_FALSE(page_.Evaluate(kFocusInData).get<bool>());
     EXPECT_FALSE(page_.Evaluate("document.getElementById('ebk').disabled").get<bool>()) << "activated early";
     Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
-    EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled", 5s));
+    EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled"));
     ComputesTheTypicalEntry();
 }
 
@@ -267,18 +274,19 @@ TEST_F(Site, ShowsAFailedHandlerInAModalDialogAndGoesOn) {
     EXPECT_EQ(property("description"),
               "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
     Key("Enter", "\r"); // the dialog's OK
-    EXPECT_TRUE(page_.WaitFor("!document.querySelector('dialog')", 2s)) << "the closed dialog stays";
+    EXPECT_TRUE(page_.WaitFor("!document.querySelector('dialog')")) << "the closed dialog stays";
     EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "rg[1]") << "the focus is not back where it was";
     Click("rg[0]");
-    EXPECT_TRUE(page_.WaitFor(kFocusInData, 2s));
+    EXPECT_TRUE(page_.WaitFor(kFocusInData));
     ComputesTheTypicalEntry();
 }
 
 TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     StaticServer server(kSite);
     page_.Open(server.Url(), kFocusInData);
-    EXPECT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s) ||
-                page_.Evaluate("navigator.serviceWorker.ready.then(() => true)").get<bool>());
+    // The worker takes the page over once it has kept the files.
+    ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller"))
+        << "no service worker took the page over";
     {
         // Installable in the browser's own profile; a context of its own counts as a private window.
         BrowserPage own(Browser());
@@ -288,7 +296,7 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
         Browser().Call("Target.closeTarget", {{"targetId", own.TargetId()}});
     }
     ExpectNoMessages();
-    server.Stop();
+    GoOffline(server);
     page_.Open(server.Url(), kFocusInData + " && !!navigator.serviceWorker.controller");
     ComputesTheTypicalEntry();
     // The classifier road too, with the server gone.
@@ -299,9 +307,6 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     }
     Key("Enter", "\r");
     EXPECT_EQ(Value("epb"), "69000014231000101001");
-    // Offline, the browser's own look for a newer worker may fail, and it says so when it does:
-    // no fault of the page's.
-    ExpectNoMessages("browser error: An unknown error occurred when fetching the script.");
 }
 
 // Two copies of the site on one host, in folders of their own, each visited once; then a new
@@ -320,8 +325,7 @@ TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
                            " window.newWorker = true; });"}});
     for (const char* copy : {"one", "two"}) {
         page_.Open(server.Url() + copy + "/", kFocusInData);
-        ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s))
-            << copy << " is not kept offline";
+        ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller")) << copy << " is not kept offline";
     }
     const struct {
         const char* change;
@@ -355,13 +359,13 @@ TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
         Rebuilt(site);
         const std::string url = server.Url() + build.copy + "/";
         page_.Open(url, kFocusInData);
-        EXPECT_TRUE(page_.WaitFor("window.newWorker", 10s)) << "no new service worker took over";
+        EXPECT_TRUE(page_.WaitFor("window.newWorker")) << "no new service worker took over";
         page_.Open(url, kFocusInData);
         EXPECT_TRUE(page_.Evaluate(build.shown).get<bool>()) << "the second visit has the old build";
         ComputesTheTypicalEntry();
     }
     // Later, offline: what the browser's own cache kept has gone stale.
-    server.Stop();
+    GoOffline(server);
     page_.Call("Network.clearBrowserCache");
     for (const char* copy : {"one", "two"}) {
         SCOPED_TRACE(std::string("offline: ") + copy);
@@ -432,7 +436,7 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     page_.Call("Input.dispatchTouchEvent",
                {{"type", "touchStart"}, {"touchPoints", {{{"x", c[0]}, {"y", c[1]}}}}});
     page_.Call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
-    EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''", 2s));
+    EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''"));
     EXPECT_EQ(Value("epb"), "2012345");
 }
 
@@ -531,7 +535,7 @@ TEST_F(Site, KeepsNothingBetweenTwoRuns) {
         SCOPED_TRACE(run);
         if (std::string(run) == "reload") {
             page_.Call("Page.reload");
-            EXPECT_TRUE(page_.WaitFor(fresh, 10s));
+            EXPECT_TRUE(page_.WaitFor(fresh));
         } else {
             page_.Open("about:blank", "true");
             page_.Open(url, fresh);
