@@ -374,6 +374,68 @@ TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
     }
 }
 
+// The page's policy allows what the page uses and nothing more: every kind of resource is
+// refused but those the page names, and those only from its own origin or by their hashes, and
+// neither eval nor script injected into the page runs. (Whatever the policy refuses of the
+// page's own doing fails every test, as an error the page reports.)
+TEST_F(Site, ItsPolicyAllowsNoMoreThanThePageUses) {
+    StaticServer server(kSite);
+    page_.Open(server.Url(), kFocusInData);
+    const nlohmann::json directives = page_.Evaluate(
+        "Object.fromEntries(document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content"
+        ".split(';').map((d) => d.trim().split(/\\s+/)).filter((d) => d[0]).map((d) => [d[0], d.slice(1)]))");
+    for (const char* shut : {"default-src", "base-uri", "form-action"}) {
+        EXPECT_EQ(directives.value(shut, nlohmann::json()), nlohmann::json({"'none'"})) << shut;
+    }
+    for (const auto& [directive, sources] : directives.items()) {
+        for (const std::string source : sources) {
+            const bool narrow = source == "'none'" || source == "'self'" || source == "'wasm-unsafe-eval'" ||
+                                source.starts_with("'sha256-");
+            EXPECT_TRUE(narrow) << directive << " allows " << source;
+        }
+    }
+
+    // What the browser makes of it. The same server by another name is another origin.
+    std::string other = server.Url();
+    other.replace(other.find("127.0.0.1"), 9, "localhost");
+    page_.Evaluate("window.refusals = []; addEventListener('securitypolicyviolation', "
+                   "(e) => refusals.push(e.effectiveDirective))");
+    const struct {
+        const char* attempt;
+        std::string script; // what it came to
+        const char* outcome;
+        const char* directive; // that refused it
+    } attempts[] = {
+        // In a task of the page's own: the browser lets the test's own script evaluate strings.
+        {"eval",
+         "new Promise((done) => setTimeout(() => { try { eval('1'); done('ran'); } catch (e) { done(e.name); "
+         "} }))",
+         "EvalError", "script-src"},
+        {"a script injected into the page",
+         "(() => { const s = document.createElement('script'); s.textContent = 'window.injected = true';"
+         " document.head.append(s); return window.injected ? 'ran' : 'not run'; })()",
+         "not run", "script-src-elem"},
+        {"a request to another origin",
+         "fetch('" + other + "manifest.webmanifest').then(() => 'answered', (e) => e.name)", "TypeError",
+         "connect-src"},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.attempt);
+        const nlohmann::json outcome = page_.Evaluate(a.script);
+        EXPECT_EQ(outcome, a.outcome);
+        // A refusal is reported, though perhaps a moment after the attempt failed.
+        EXPECT_TRUE(outcome != a.outcome ||
+                    page_.WaitFor("refusals.includes('" + std::string(a.directive) + "')"))
+            << "not refused by " << a.directive;
+    }
+    // Each refusal is reported by the page's listener and by the browser: expected here.
+    for (const std::string& message : page_.TakeMessages()) {
+        EXPECT_TRUE(message.find("Content-Security-Policy refused") != std::string::npos ||
+                    message.find("Content Security Policy") != std::string::npos)
+            << message;
+    }
+}
+
 // A browser that refuses to keep the site (storage blocked, a private window) shows the page
 // all the same, and says nothing about it.
 TEST_F(Site, WorksQuietlyWhereTheBrowserRefusesToKeepItOffline) {
