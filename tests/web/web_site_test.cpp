@@ -307,6 +307,9 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     }
     Key("Enter", "\r");
     EXPECT_EQ(Value("epb"), "69000014231000101001");
+    // And by an address with a query, as a link or a bookmark may carry one.
+    page_.Open(server.Url() + "?from=a-link", kFocusInData);
+    ComputesTheTypicalEntry();
 }
 
 // Two copies of the site on one host, in folders of their own, each visited once; then a new
