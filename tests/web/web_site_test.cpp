@@ -505,6 +505,30 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     EXPECT_EQ(Value("epb"), "2012345");
 }
 
+// The form stands at its described size from the narrowest screen that holds it without
+// scrolling sideways: the form's 569 pixels, its border and the page's margins, 587 in all.
+// One pixel narrower, it takes the narrow layout, which fits.
+TEST_F(Site, TakesTheDescribedLayoutFromTheWidthThatHoldsIt) {
+    const struct {
+        int width;
+        bool described;
+    } screens[] = {{586, false}, {587, true}, {800, true}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.width);
+        page_.Call("Emulation.setDeviceMetricsOverride",
+                   {{"width", screen.width}, {"height", 800}, {"deviceScaleFactor", 1}, {"mobile", false}});
+        page_.Open("file://" + kSite + "/index.html", kFocusInData);
+        const nlohmann::json seen = page_.Evaluate(
+            "(() => { const form = document.querySelector('.form'), f = form.getBoundingClientRect();"
+            " const e = document.getElementById('epod').getBoundingClientRect();"
+            " return [document.documentElement.scrollWidth, innerWidth,"
+            " e.left - f.left - form.clientLeft, e.top - f.top - form.clientTop]; })()");
+        EXPECT_LE(seen[0].get<double>(), seen[1].get<double>()) << "scrolls sideways";
+        const bool atItsPlace = seen[2].get<double>() == 24 && seen[3].get<double>() == 72;
+        EXPECT_EQ(atItsPlace, screen.described) << "the data field at " << seen[2] << ", " << seen[3];
+    }
+}
+
 // What the page shows of the described window beyond the table's places and texts: the caption
 // as the page's heading and the tab's title; the form in the button face's colour; the fonts'
 // heights; labels and static texts sized to their text (a static text 4 pixels wider and
