@@ -588,6 +588,29 @@ TEST_F(Site, ShowsTheWindowAsDescribed) {
               nlohmann::json({"Edit1"}));
 }
 
+// A text the program writes stands whole in a field, whatever the field's limit; the limit
+// binds what the user types. On a form of the tests' own: the calculator writes no text longer
+// than a field's limit.
+TEST_F(Site, ATextTheProgramWritesIsKeptWholeWhateverTheLimit) {
+    page_.Open("file://" + kSite + "-probe/index.html",
+               "document.activeElement && document.activeElement.id === 'limited'");
+    Type("123");
+    ASSERT_EQ(Value("limited"), "12") << "the user's limit";
+    Click("write");
+    EXPECT_EQ(Value("limited"), "12345");
+    // The user may shorten it but not add to it, until it is within the limit again.
+    Click("limited");
+    page_.Evaluate("document.getElementById('limited').setSelectionRange(5, 5)");
+    page_.Key(
+        {{"type", "rawKeyDown"}, {"key", "Backspace"}, {"code", "Backspace"}, {"windowsVirtualKeyCode", 8}},
+        {{"type", "keyUp"}, {"key", "Backspace"}, {"code", "Backspace"}, {"windowsVirtualKeyCode", 8}});
+    Type("6");
+    EXPECT_EQ(Value("limited"), "1234");
+    page_.Evaluate("document.getElementById('limited').select()");
+    Type("789");
+    EXPECT_EQ(Value("limited"), "78");
+}
+
 // A click into a field puts the caret where it points and selects nothing; Tab and Enter, which
 // reach a field from another control, select its whole text.
 TEST_F(Site, AClickIntoAFieldSelectsNothing) {
