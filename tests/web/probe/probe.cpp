@@ -8,31 +8,27 @@
 namespace {
 
 forms::FormDescription ProbeDescription() {
-    forms::FormDescription f;
-    f.className = "TPROBE";
-    f.caption = "Limits";
-    f.width = 300;
-    f.height = 120;
-    forms::ControlDescription limited;
-    limited.name = "limited";
-    limited.kind = forms::ControlKind::Edit;
-    limited.left = 8;
-    limited.top = 8;
-    limited.width = 100;
-    limited.height = 24;
-    limited.maxLength = 2;
-    limited.tabOrder = 0;
-    forms::ControlDescription write = limited;
-    write.name = "write";
-    write.kind = forms::ControlKind::Button;
-    write.top = 40;
-    write.height = 33;
-    write.maxLength = 0;
-    write.text = "Write";
-    write.tabOrder = 1;
-    write.onClick = "writeClick";
-    f.controls = {limited, write};
-    return f;
+    return {.className = "TPROBE",
+            .caption = "Limits",
+            .width = 300,
+            .height = 120,
+            .controls = {{.name = "limited",
+                          .kind = forms::ControlKind::Edit,
+                          .left = 8,
+                          .top = 8,
+                          .width = 100,
+                          .height = 24,
+                          .maxLength = 2,
+                          .tabOrder = 0},
+                         {.name = "write",
+                          .kind = forms::ControlKind::Button,
+                          .left = 8,
+                          .top = 40,
+                          .width = 100,
+                          .height = 33,
+                          .text = "Write",
+                          .tabOrder = 1,
+                          .onClick = "writeClick"}}};
 }
 
 class TProbe : public forms::TForm {
