@@ -26,9 +26,10 @@ public:
     void Open(const std::string& url, const std::string& readyExpression,
               std::chrono::milliseconds timeout = kPatience);
     // Whether expression became true within the time-out. The default is a safety net far
-    // above any real wait, so that a slow machine never turns a wait red.
+    // above any real wait, so that a slow machine never turns a wait red. An uncaught exception
+    // in the page meanwhile ends the wait at once (std::runtime_error).
     bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout = kPatience);
-    static constexpr std::chrono::seconds kPatience{60};
+    static constexpr std::chrono::seconds kPatience{30};
 
     void Key(const nlohmann::json& keyDown, const nlohmann::json& keyUp);
     void Mouse(const std::string& type, double x, double y, const std::string& button);
@@ -41,6 +42,8 @@ public:
     const std::string& TargetId() const { return targetId_; }
 
 private:
+    void Collect(); // the messages among the events that arrived, into messages_
+
     DevToolsPipe& browser_;
     std::string targetId_;
     std::string session_;

@@ -22,7 +22,7 @@ public:
 
     // Sends a command (to a page's session when sessionId is not empty) and returns its result;
     // an error answer throws std::runtime_error with the browser's message, and so does no
-    // answer within a minute (a promise that never settles, a browser that hangs), so that the
+    // answer within half a minute (a promise that never settles, a browser that hangs), so that the
     // test fails and the next one goes on. The limit is a safety net, far above any real wait.
     nlohmann::json Call(const std::string& method, const nlohmann::json& params = nlohmann::json::object(),
                         const std::string& sessionId = {});
@@ -32,7 +32,7 @@ public:
     std::vector<nlohmann::json> TakeEvents(const std::string& sessionId);
 
 private:
-    static constexpr std::chrono::seconds kPatience{60};
+    static constexpr std::chrono::seconds kPatience{30};
 
     nlohmann::json Read(const std::string& method, std::chrono::steady_clock::time_point deadline);
 
