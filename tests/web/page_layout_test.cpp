@@ -67,6 +67,7 @@ TEST(PageLayout, RowsOfCellsInReadingOrderEachFieldAfterTheTextsAboveIt) {
 
 // Edges that only touch are no overlap: a caption that ends where a field begins, or begins
 // where it ends, names it not; a control whose top is another's bottom stands in the next row.
+// A caption right on top of a field, no gap between them, names it.
 TEST(PageLayout, EdgesThatOnlyTouchDoNotOverlap) {
     const struct {
         const char* layout;
@@ -79,6 +80,9 @@ TEST(PageLayout, EdgesThatOnlyTouchDoNotOverlap) {
         {"a caption beginning where the field ends",
          {Text("caption", 90, 0, 50), Field("field", 50, 20, 40)},
          {{"caption -"}, {"field"}}},
+        {"a caption whose bottom is the field's top",
+         {Text("caption", 50, 4, 40), Field("field", 50, 20, 40)},
+         {{"caption field"}}},
         {"a caption one pixel into the field",
          {Text("caption", 0, 0, 51), Field("field", 50, 20, 40)},
          {{"caption field"}}},
