@@ -67,8 +67,9 @@ TEST(PageLayout, RowsOfCellsInReadingOrderEachFieldAfterTheTextsAboveIt) {
 
 // Edges that only touch are no overlap: a caption that ends where a field begins, or begins
 // where it ends, names it not; a control whose top is another's bottom stands in the next row.
-// A caption right on top of a field, no gap between them, names it.
-TEST(PageLayout, EdgesThatOnlyTouchDoNotOverlap) {
+// A caption right on top of a field, no gap between them, names it; one over two fields names
+// the first.
+TEST(PageLayout, EdgesThatOnlyTouchAndEqualDistances) {
     const struct {
         const char* layout;
         std::vector<ControlDescription> controls;
@@ -86,6 +87,9 @@ TEST(PageLayout, EdgesThatOnlyTouchDoNotOverlap) {
         {"a caption one pixel into the field",
          {Text("caption", 0, 0, 51), Field("field", 50, 20, 40)},
          {{"caption field"}}},
+        {"a caption over two fields at the same distance",
+         {Text("heading", 0, 0, 100), Field("first", 0, 20, 40), Field("second", 50, 20, 40)},
+         {{"heading first", "second"}}},
         {"a field whose top meets the bottom of another",
          {Field("upper", 0, 0, 40), Field("lower", 50, 24, 40)},
          {{"upper"}, {"lower"}}},
