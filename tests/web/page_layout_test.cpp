@@ -65,6 +65,43 @@ TEST(PageLayout, RowsOfCellsInReadingOrderEachFieldAfterTheTextsAboveIt) {
     EXPECT_EQ(Rows(controls), expected);
 }
 
+// Edges that only touch are no overlap: a caption that ends where a field begins, or begins
+// where it ends, names it not; a control whose top is another's bottom stands in the next row.
+// A caption right on top of a field, no gap between them, names it; one over two fields names
+// the first.
+TEST(PageLayout, EdgesThatOnlyTouchAndEqualDistances) {
+    const struct {
+        const char* layout;
+        std::vector<ControlDescription> controls;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"a caption ending where the field begins",
+         {Text("caption", 0, 0, 50), Field("field", 50, 20, 40)},
+         {{"caption -"}, {"field"}}},
+        {"a caption beginning where the field ends",
+         {Text("caption", 90, 0, 50), Field("field", 50, 20, 40)},
+         {{"caption -"}, {"field"}}},
+        {"a caption whose bottom is the field's top",
+         {Text("caption", 50, 4, 40), Field("field", 50, 20, 40)},
+         {{"caption field"}}},
+        {"a caption one pixel into the field",
+         {Text("caption", 0, 0, 51), Field("field", 50, 20, 40)},
+         {{"caption field"}}},
+        {"a caption over two fields at the same distance",
+         {Text("heading", 0, 0, 100), Field("first", 0, 20, 40), Field("second", 50, 20, 40)},
+         {{"heading first", "second"}}},
+        {"a field whose top meets the bottom of another",
+         {Field("upper", 0, 0, 40), Field("lower", 50, 24, 40)},
+         {{"upper"}, {"lower"}}},
+        {"a field one pixel into the row of another",
+         {Field("upper", 0, 0, 40), Field("lower", 50, 23, 40)},
+         {{"upper", "lower"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rows(c.controls), c.rows) << c.layout;
+    }
+}
+
 // The calculator as a person reads it: the mode at the top, the data field under its label,
 // the five classifier fields each under its name and width, the model and the result under
 // theirs, the button.

@@ -13,90 +13,110 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 #include <netinet/in.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
 using window_test::BrowserPage;
 using window_test::DevToolsPipe;
-using namespace std::chrono_literals;
 
 const std::string kSite = POZMOD_SITE_DIR;
 const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
 
 // python3's own static server, the one the README names, on a local port, telling browsers
-// they may keep each file for ten minutes, as static hosts commonly do. Stopped, it can be
-// started again on the same port, so that the site's address stays the same.
+// they may keep each file for ten minutes, as static hosts commonly do. A file's validator is a
+// hash of its content, so that a file rewritten within the second it was last served is new to
+// the browser: python's own Last-Modified is to the whole second, and a conditional request
+// would be answered "not modified". Stopped, it can be started again on the same port, so that
+// the site's address stays the same.
 class StaticServer {
 public:
-    explicit StaticServer(const std::string& folder) : folder_(folder), port_(FreePort()) { Start(); }
+    explicit StaticServer(const std::string& folder) : folder_(folder) { Start(); }
     ~StaticServer() { Stop(); }
     StaticServer(const StaticServer&) = delete;
     StaticServer& operator=(const StaticServer&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // The port listens before the server runs: the browser's first request waits in its queue
+    // until python takes it, however slowly python starts.
     void Start() {
         static const char* const kServer = R"PY(
-import functools, http.server, sys
+import functools, hashlib, http.server, io, os, socket, sys
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            return super().send_head()
+        with open(path, "rb") as f:
+            data = f.read()
+        tag = '"%s"' % hashlib.sha256(data).hexdigest()
+        if tag in self.headers.get("If-None-Match", ""):
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(len(data)))
+        self.send_header("ETag", tag)
+        self.end_headers()
+        return io.BytesIO(data)
     def end_headers(self):
         self.send_header("Cache-Control", "max-age=600")
         super().end_headers()
     def log_message(self, *args):
         pass
-http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
-                                functools.partial(Handler, directory=sys.argv[2])).serve_forever()
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=sys.argv[2]),
+                                         bind_and_activate=False)
+server.socket.close()
+server.socket = socket.socket(fileno=int(sys.argv[1]))
+server.serve_forever()
 )PY";
+        listening_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(listening_, 0);
+        const int on = 1;
+        setsockopt(listening_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port_)); // 0 the first time: any free one
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(listening_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << "port " << port_;
+        ASSERT_EQ(listen(listening_, 64), 0);
+        socklen_t length = sizeof a;
+        getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &length);
+        port_ = ntohs(a.sin_port);
         pid_ = fork();
         if (pid_ == 0) {
-            const std::string port = std::to_string(port_);
-            execlp("python3", "python3", "-c", kServer, port.c_str(), folder_.c_str(),
+            fcntl(listening_, F_SETFD, 0); // python's, across exec
+            const std::string fd = std::to_string(listening_);
+            execlp("python3", "python3", "-c", kServer, fd.c_str(), folder_.c_str(),
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        // Python starts slowly on a busy machine.
-        for (int i = 0; i < 1200 && !Answers(); ++i) {
-            std::this_thread::sleep_for(25ms);
-        }
     }
+    // Closed, the port refuses connections, as a host that is gone does.
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
             pid_ = -1;
         }
+        if (listening_ >= 0) {
+            close(listening_);
+            listening_ = -1;
+        }
     }
 
 private:
-    static int FreePort() {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t length = sizeof a;
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &length);
-        close(s);
-        return ntohs(a.sin_port);
-    }
-    bool Answers() const {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<std::uint16_t>(port_));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        close(s);
-        return ok;
-    }
-
     std::string folder_;
     int port_ = 0;
+    int listening_ = -1;
     pid_t pid_ = -1;
 };
 
@@ -143,7 +163,7 @@ protected:
         Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
     }
     ~Site() override {
-        ExpectNoMessages();
+        ExpectNoMessages(tolerated_);
         Browser().Call("Target.disposeBrowserContext", {{"browserContextId", context_}});
     }
 
@@ -152,6 +172,13 @@ protected:
     static DevToolsPipe& Browser() {
         static DevToolsPipe browser;
         return browser;
+    }
+
+    // The host is gone. The browser's own look for a newer worker may then fail, and it says so
+    // when it does, at once or a moment later: no fault of the page's.
+    void GoOffline(StaticServer& server) {
+        server.Stop();
+        tolerated_ = "browser error: An unknown error occurred when fetching the script.";
     }
 
     // Each message the page reported so far is a failure, but one that starts with `expected`.
@@ -205,6 +232,7 @@ protected:
 
     std::string context_;
     BrowserPage page_;
+    std::string tolerated_; // a message that is no failure
 };
 
 TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
@@ -216,7 +244,7 @@ TEST_F(Site, BecomesActiveWithTheBrowsersFocusAndNotBefore) {
     EXPECT_FALSE(page_.Evaluate(kFocusInData).get<bool>());
     EXPECT_FALSE(page_.Evaluate("document.getElementById('ebk').disabled").get<bool>()) << "activated early";
     Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
-    EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled", 5s));
+    EXPECT_TRUE(page_.WaitFor(kFocusInData + " && document.getElementById('ebk').disabled"));
     ComputesTheTypicalEntry();
 }
 
@@ -246,18 +274,19 @@ TEST_F(Site, ShowsAFailedHandlerInAModalDialogAndGoesOn) {
     EXPECT_EQ(property("description"),
               "Cannot give the focus to ebk: it or a control containing it is disabled or hidden");
     Key("Enter", "\r"); // the dialog's OK
-    EXPECT_TRUE(page_.WaitFor("!document.querySelector('dialog')", 2s)) << "the closed dialog stays";
+    EXPECT_TRUE(page_.WaitFor("!document.querySelector('dialog')")) << "the closed dialog stays";
     EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "rg[1]") << "the focus is not back where it was";
     Click("rg[0]");
-    EXPECT_TRUE(page_.WaitFor(kFocusInData, 2s));
+    EXPECT_TRUE(page_.WaitFor(kFocusInData));
     ComputesTheTypicalEntry();
 }
 
 TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     StaticServer server(kSite);
     page_.Open(server.Url(), kFocusInData);
-    EXPECT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s) ||
-                page_.Evaluate("navigator.serviceWorker.ready.then(() => true)").get<bool>());
+    // The worker takes the page over once it has kept the files.
+    ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller"))
+        << "no service worker took the page over";
     {
         // Installable in the browser's own profile; a context of its own counts as a private window.
         BrowserPage own(Browser());
@@ -267,7 +296,7 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
         Browser().Call("Target.closeTarget", {{"targetId", own.TargetId()}});
     }
     ExpectNoMessages();
-    server.Stop();
+    GoOffline(server);
     page_.Open(server.Url(), kFocusInData + " && !!navigator.serviceWorker.controller");
     ComputesTheTypicalEntry();
     // The classifier road too, with the server gone.
@@ -278,9 +307,9 @@ TEST_F(Site, WorksOfflineAfterTheFirstVisitAndIsInstallable) {
     }
     Key("Enter", "\r");
     EXPECT_EQ(Value("epb"), "69000014231000101001");
-    // Offline, the browser's own look for a newer worker may fail, and it says so when it does:
-    // no fault of the page's.
-    ExpectNoMessages("browser error: An unknown error occurred when fetching the script.");
+    // And by an address with a query, as a link or a bookmark may carry one.
+    page_.Open(server.Url() + "?from=a-link", kFocusInData);
+    ComputesTheTypicalEntry();
 }
 
 // Two copies of the site on one host, in folders of their own, each visited once; then a new
@@ -299,8 +328,7 @@ TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
                            " window.newWorker = true; });"}});
     for (const char* copy : {"one", "two"}) {
         page_.Open(server.Url() + copy + "/", kFocusInData);
-        ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller", 10s))
-            << copy << " is not kept offline";
+        ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller")) << copy << " is not kept offline";
     }
     const struct {
         const char* change;
@@ -334,18 +362,80 @@ TEST_F(Site, ANewBuildReachesAReturningVisitorByTheSecondVisit) {
         Rebuilt(site);
         const std::string url = server.Url() + build.copy + "/";
         page_.Open(url, kFocusInData);
-        EXPECT_TRUE(page_.WaitFor("window.newWorker", 10s)) << "no new service worker took over";
+        EXPECT_TRUE(page_.WaitFor("window.newWorker")) << "no new service worker took over";
         page_.Open(url, kFocusInData);
         EXPECT_TRUE(page_.Evaluate(build.shown).get<bool>()) << "the second visit has the old build";
         ComputesTheTypicalEntry();
     }
     // Later, offline: what the browser's own cache kept has gone stale.
-    server.Stop();
+    GoOffline(server);
     page_.Call("Network.clearBrowserCache");
     for (const char* copy : {"one", "two"}) {
         SCOPED_TRACE(std::string("offline: ") + copy);
         page_.Open(server.Url() + copy + "/", kFocusInData);
         ComputesTheTypicalEntry();
+    }
+}
+
+// The page's policy allows what the page uses and nothing more: every kind of resource is
+// refused but those the page names, and those only from its own origin or by their hashes, and
+// neither eval nor script injected into the page runs. (Whatever the policy refuses of the
+// page's own doing fails every test, as an error the page reports.)
+TEST_F(Site, ItsPolicyAllowsNoMoreThanThePageUses) {
+    StaticServer server(kSite);
+    page_.Open(server.Url(), kFocusInData);
+    const nlohmann::json directives = page_.Evaluate(
+        "Object.fromEntries(document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content"
+        ".split(';').map((d) => d.trim().split(/\\s+/)).filter((d) => d[0]).map((d) => [d[0], d.slice(1)]))");
+    for (const char* shut : {"default-src", "base-uri", "form-action"}) {
+        EXPECT_EQ(directives.value(shut, nlohmann::json()), nlohmann::json({"'none'"})) << shut;
+    }
+    for (const auto& [directive, sources] : directives.items()) {
+        for (const std::string source : sources) {
+            const bool narrow = source == "'none'" || source == "'self'" || source == "'wasm-unsafe-eval'" ||
+                                source.starts_with("'sha256-");
+            EXPECT_TRUE(narrow) << directive << " allows " << source;
+        }
+    }
+
+    // What the browser makes of it. The same server by another name is another origin.
+    std::string other = server.Url();
+    other.replace(other.find("127.0.0.1"), 9, "localhost");
+    page_.Evaluate("window.refusals = []; addEventListener('securitypolicyviolation', "
+                   "(e) => refusals.push(e.effectiveDirective))");
+    const struct {
+        const char* attempt;
+        std::string script; // what it came to
+        const char* outcome;
+        const char* directive; // that refused it
+    } attempts[] = {
+        // In a task of the page's own: the browser lets the test's own script evaluate strings.
+        {"eval",
+         "new Promise((done) => setTimeout(() => { try { eval('1'); done('ran'); } catch (e) { done(e.name); "
+         "} }))",
+         "EvalError", "script-src"},
+        {"a script injected into the page",
+         "(() => { const s = document.createElement('script'); s.textContent = 'window.injected = true';"
+         " document.head.append(s); return window.injected ? 'ran' : 'not run'; })()",
+         "not run", "script-src-elem"},
+        {"a request to another origin",
+         "fetch('" + other + "manifest.webmanifest').then(() => 'answered', (e) => e.name)", "TypeError",
+         "connect-src"},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.attempt);
+        const nlohmann::json outcome = page_.Evaluate(a.script);
+        EXPECT_EQ(outcome, a.outcome);
+        // A refusal is reported, though perhaps a moment after the attempt failed.
+        EXPECT_TRUE(outcome != a.outcome ||
+                    page_.WaitFor("refusals.includes('" + std::string(a.directive) + "')"))
+            << "not refused by " << a.directive;
+    }
+    // Each refusal is reported by the page's listener and by the browser: expected here.
+    for (const std::string& message : page_.TakeMessages()) {
+        EXPECT_TRUE(message.find("Content-Security-Policy refused") != std::string::npos ||
+                    message.find("Content Security Policy") != std::string::npos)
+            << message;
     }
 }
 
@@ -411,8 +501,32 @@ TEST_F(Site, FitsANarrowScreenWithoutScrollingSideways) {
     page_.Call("Input.dispatchTouchEvent",
                {{"type", "touchStart"}, {"touchPoints", {{{"x", c[0]}, {"y", c[1]}}}}});
     page_.Call("Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
-    EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''", 2s));
+    EXPECT_TRUE(page_.WaitFor("document.getElementById('epb').value !== ''"));
     EXPECT_EQ(Value("epb"), "2012345");
+}
+
+// The form stands at its described size from the narrowest screen that holds it without
+// scrolling sideways: the form's 569 pixels, its border and the page's margins, 587 in all.
+// One pixel narrower, it takes the narrow layout, which fits.
+TEST_F(Site, TakesTheDescribedLayoutFromTheWidthThatHoldsIt) {
+    const struct {
+        int width;
+        bool described;
+    } screens[] = {{586, false}, {587, true}, {800, true}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.width);
+        page_.Call("Emulation.setDeviceMetricsOverride",
+                   {{"width", screen.width}, {"height", 800}, {"deviceScaleFactor", 1}, {"mobile", false}});
+        page_.Open("file://" + kSite + "/index.html", kFocusInData);
+        const nlohmann::json seen = page_.Evaluate(
+            "(() => { const form = document.querySelector('.form'), f = form.getBoundingClientRect();"
+            " const e = document.getElementById('epod').getBoundingClientRect();"
+            " return [document.documentElement.scrollWidth, innerWidth,"
+            " e.left - f.left - form.clientLeft, e.top - f.top - form.clientTop]; })()");
+        EXPECT_LE(seen[0].get<double>(), seen[1].get<double>()) << "scrolls sideways";
+        const bool atItsPlace = seen[2].get<double>() == 24 && seen[3].get<double>() == 72;
+        EXPECT_EQ(atItsPlace, screen.described) << "the data field at " << seen[2] << ", " << seen[3];
+    }
 }
 
 // What the page shows of the described window beyond the table's places and texts: the caption
@@ -474,6 +588,29 @@ TEST_F(Site, ShowsTheWindowAsDescribed) {
               nlohmann::json({"Edit1"}));
 }
 
+// A text the program writes stands whole in a field, whatever the field's limit; the limit
+// binds what the user types. On a form of the tests' own: the calculator writes no text longer
+// than a field's limit.
+TEST_F(Site, ATextTheProgramWritesIsKeptWholeWhateverTheLimit) {
+    page_.Open("file://" + kSite + "-probe/index.html",
+               "document.activeElement && document.activeElement.id === 'limited'");
+    Type("123");
+    ASSERT_EQ(Value("limited"), "12") << "the user's limit";
+    Click("write");
+    EXPECT_EQ(Value("limited"), "12345");
+    // The user may shorten it but not add to it, until it is within the limit again.
+    Click("limited");
+    page_.Evaluate("document.getElementById('limited').setSelectionRange(5, 5)");
+    page_.Key(
+        {{"type", "rawKeyDown"}, {"key", "Backspace"}, {"code", "Backspace"}, {"windowsVirtualKeyCode", 8}},
+        {{"type", "keyUp"}, {"key", "Backspace"}, {"code", "Backspace"}, {"windowsVirtualKeyCode", 8}});
+    Type("6");
+    EXPECT_EQ(Value("limited"), "1234");
+    page_.Evaluate("document.getElementById('limited').select()");
+    Type("789");
+    EXPECT_EQ(Value("limited"), "78");
+}
+
 // A click into a field puts the caret where it points and selects nothing; Tab and Enter, which
 // reach a field from another control, select its whole text.
 TEST_F(Site, AClickIntoAFieldSelectsNothing) {
@@ -510,7 +647,7 @@ TEST_F(Site, KeepsNothingBetweenTwoRuns) {
         SCOPED_TRACE(run);
         if (std::string(run) == "reload") {
             page_.Call("Page.reload");
-            EXPECT_TRUE(page_.WaitFor(fresh, 10s));
+            EXPECT_TRUE(page_.WaitFor(fresh));
         } else {
             page_.Open("about:blank", "true");
             page_.Open(url, fresh);

@@ -44,6 +44,14 @@ bool BrowserPage::WaitFor(const std::string& expression, std::chrono::millisecon
         if (ready.is_boolean() && ready.get<bool>()) {
             return true;
         }
+        // A page whose script failed will not get there: say so now, not at the time-out. The
+        // message stays for TakeMessages.
+        Collect();
+        for (const std::string& message : messages_) {
+            if (message.starts_with("uncaught exception")) {
+                throw std::runtime_error("the page failed while waiting for " + expression + ": " + message);
+            }
+        }
         if (std::chrono::steady_clock::now() > end) {
             return false;
         }
@@ -76,6 +84,13 @@ void BrowserPage::Mouse(const std::string& type, double x, double y, const std::
 }
 
 std::vector<std::string> BrowserPage::TakeMessages() {
+    Collect();
+    std::vector<std::string> messages;
+    messages.swap(messages_);
+    return messages;
+}
+
+void BrowserPage::Collect() {
     for (const nlohmann::json& event : browser_.TakeEvents(session_)) {
         const std::string method = event.value("method", "");
         const nlohmann::json& params = event["params"];
@@ -103,9 +118,6 @@ std::vector<std::string> BrowserPage::TakeMessages() {
             }
         }
     }
-    std::vector<std::string> messages;
-    messages.swap(messages_);
-    return messages;
 }
 
 } // namespace window_test

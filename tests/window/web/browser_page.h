@@ -21,10 +21,15 @@ public:
     // The value of a script expression (a promise is awaited); a script that throws is an
     // error (std::runtime_error).
     nlohmann::json Evaluate(const std::string& expression);
-    // Loads url and waits until expression is true, at most timeout.
+    // Loads url and waits until expression is true; throws std::runtime_error when it is not
+    // within the time-out.
     void Open(const std::string& url, const std::string& readyExpression,
-              std::chrono::milliseconds timeout = std::chrono::seconds(10));
-    bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout);
+              std::chrono::milliseconds timeout = kPatience);
+    // Whether expression became true within the time-out. The default is a safety net far
+    // above any real wait, so that a slow machine never turns a wait red. An uncaught exception
+    // in the page meanwhile ends the wait at once (std::runtime_error).
+    bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout = kPatience);
+    static constexpr std::chrono::seconds kPatience{30};
 
     void Key(const nlohmann::json& keyDown, const nlohmann::json& keyUp);
     void Mouse(const std::string& type, double x, double y, const std::string& button);
@@ -37,6 +42,8 @@ public:
     const std::string& TargetId() const { return targetId_; }
 
 private:
+    void Collect(); // the messages among the events that arrived, into messages_
+
     DevToolsPipe& browser_;
     std::string targetId_;
     std::string session_;

@@ -1,11 +1,13 @@
 #include "devtools_pipe.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,8 +130,9 @@ nlohmann::json DevToolsPipe::Call(const std::string& method, const nlohmann::jso
         }
         sent += static_cast<std::size_t>(n);
     }
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
-        nlohmann::json answer = Read();
+        nlohmann::json answer = Read(method, deadline);
         if (!answer.contains("id")) {
             events_.push_back(std::move(answer));
             continue;
@@ -144,7 +147,7 @@ nlohmann::json DevToolsPipe::Call(const std::string& method, const nlohmann::jso
     }
 }
 
-nlohmann::json DevToolsPipe::Read() {
+nlohmann::json DevToolsPipe::Read(const std::string& method, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         const std::size_t end = buffer_.find('\0');
         if (end != std::string::npos) {
@@ -152,6 +155,18 @@ nlohmann::json DevToolsPipe::Read() {
                 nlohmann::json::parse(buffer_.begin(), buffer_.begin() + static_cast<long>(end));
             buffer_.erase(0, end + 1);
             return message;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable = {fromBrowser_, POLLIN, 0};
+        const int ready = poll(&readable, 1, static_cast<int>(std::max<long long>(0, left.count())));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            // A late answer has an id no one waits for any more, and is skipped.
+            throw std::runtime_error("the browser did not answer " + method + " within " +
+                                     std::to_string(kPatience.count()) + " s");
         }
         char chunk[1 << 16];
         const ssize_t n = read(fromBrowser_, chunk, sizeof chunk);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -20,7 +21,9 @@ public:
     DevToolsPipe& operator=(const DevToolsPipe&) = delete;
 
     // Sends a command (to a page's session when sessionId is not empty) and returns its result;
-    // an error answer throws std::runtime_error with the browser's message.
+    // an error answer throws std::runtime_error with the browser's message, and so does no
+    // answer within half a minute (a promise that never settles, a browser that hangs), so that the
+    // test fails and the next one goes on. The limit is a safety net, far above any real wait.
     nlohmann::json Call(const std::string& method, const nlohmann::json& params = nlohmann::json::object(),
                         const std::string& sessionId = {});
     // The events of one session (one page) that arrived since the last call, oldest first; they
@@ -29,7 +32,9 @@ public:
     std::vector<nlohmann::json> TakeEvents(const std::string& sessionId);
 
 private:
-    nlohmann::json Read();
+    static constexpr std::chrono::seconds kPatience{30};
+
+    nlohmann::json Read(const std::string& method, std::chrono::steady_clock::time_point deadline);
 
     pid_t pid_ = -1;
     int toBrowser_ = -1;

@@ -184,11 +184,11 @@ public:
         Changed();
         const std::string other = Browser().Call("Target.createTarget", {{"url", "about:blank"}})["targetId"];
         Browser().Call("Target.activateTarget", {{"targetId", other}});
-        EXPECT_TRUE(page_.WaitFor("!document.hasFocus()", std::chrono::seconds(5)))
+        EXPECT_TRUE(page_.WaitFor("!document.hasFocus()"))
             << "the calculator's page did not lose the activation";
         Browser().Call("Target.closeTarget", {{"targetId", other}});
         Browser().Call("Target.activateTarget", {{"targetId", page_.TargetId()}});
-        EXPECT_TRUE(page_.WaitFor("document.hasFocus()", std::chrono::seconds(5)))
+        EXPECT_TRUE(page_.WaitFor("document.hasFocus()"))
             << "the calculator's page did not become active again";
     }
 
