@@ -20,11 +20,12 @@ if [ "$what" = test ]; then
     # To run every test: a virtual display and an accessibility bus for the window's tests,
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools; for the Windows programs, the mingw-w64 cross compiler and Wine to run
-    # them and their tests, and NSIS for their installer; for the web page, emscripten to build
+    # them and their tests, and NSIS for their installer, with an X server of two monitors (the
+    # dummy driver, laid out by xrandr) to open the program on; for the web page, emscripten to build
     # it, and Chromium with a JSON library for the tests that drive it over the DevTools pipe.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
         desktop-file-utils appstream dpkg-dev file man-db lintian
-        g++-mingw-w64-x86-64 wine wine64 nsis
+        g++-mingw-w64-x86-64 wine wine64 nsis xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
         emscripten chromium nlohmann-json3-dev)
 fi
 if [ "$what" = release ]; then
