@@ -190,7 +190,8 @@ TEST_F(CalculatorWindow, ControlsUseAnOutlineFontAtTheDescribedCharacterHeights)
     const struct {
         const char* name;
         LONG height;
-    } rows[] = {{"epod", -13}, {"epb", -13}, {"btnIzracunaj", -16}, {"rg", -13}, {"rg[1]", -13}};
+    } rows[] = {{"epod", -13},         {"Edit1", -13}, {"epb", -13},
+                {"btnIzracunaj", -16}, {"rg", -13},    {"rg[1]", -13}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const LOGFONTW font = FontOf(driver->Window(row.name));
