@@ -10,6 +10,15 @@
 # usage: [POZMOD_WINE_DPI=N] [POZMOD_WINE_DISPLAY=:N] wine-run.sh program.exe [arguments...]
 set -euo pipefail
 
+# Wine maps the shared user data at a fixed address, and Debian's Wine has no preloader to keep
+# that address free: now and then a randomised layout has put something there, and the program
+# ends before it has started ("failed to map the shared user data"; to a parent, CreateProcessW's
+# error 1359). Without randomisation, inherited by every program Wine starts from here, the
+# address is free every time.
+if [ $((0x$(cat /proc/$$/personality) & 0x0040000)) = 0 ]; then
+    exec setarch "$(uname -m)" --addr-no-randomize bash "$0" "$@"
+fi
+
 # The program lives somewhere in a build tree; the prefixes sit at that tree's top.
 tree=$(cd "$(dirname "$1")" && pwd)
 while [ "$tree" != / ] && [ ! -f "$tree/CMakeCache.txt" ]; do
