@@ -87,9 +87,6 @@ export DISPLAY=:$started POZMOD_WINE_DISPLAY=:$started POZMOD_WINE_DPI=$dpi
 xrandr --addmode DUMMY1 800x600
 xrandr --addmode DUMMY1 1024x768
 
-# A new prefix shows its very first program one monitor whatever the layout.
-"$emulator" "$probe" </dev/null >/dev/null 2>&1 || true
-
 failed=0
 # layout | xrandr's arguments | the other monitor as Windows should see it
 while IFS='|' read -r -u 4 layout arguments other; do
@@ -97,7 +94,7 @@ while IFS='|' read -r -u 4 layout arguments other; do
     xrandr $arguments
     # Until a client asks for the outputs afresh, the server keeps its list of monitors of before.
     xrandr --query >/dev/null
-    # The next program reads the monitors anew.
+    # The next program reads the monitors anew (the probe waits until Windows has them).
     wineserver -k 2>/dev/null || true
     wineserver -w
     status=0
