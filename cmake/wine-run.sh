@@ -5,9 +5,19 @@
 # With POZMOD_WINE_DPI set (144 for 150 %), the program runs in another prefix whose desktop has
 # that density; with a desktop given by ctest, in that desktop's prefix. A caller that sets
 # WINEPREFIX gets that prefix, made the same way (POZMOD_WINE_TEMPLATE names the prefix to copy
-# when the program does not live in a build tree).
-# usage: [POZMOD_WINE_DPI=N] wine-run.sh program.exe [arguments...]
+# when the program does not live in a build tree). With POZMOD_WINE_DISPLAY set to an X display,
+# the program shows its windows there, through Wine's X11 driver, in a prefix set up for it.
+# usage: [POZMOD_WINE_DPI=N] [POZMOD_WINE_DISPLAY=:N] wine-run.sh program.exe [arguments...]
 set -euo pipefail
+
+# Wine maps the shared user data at a fixed address, and Debian's Wine has no preloader to keep
+# that address free: now and then a randomised layout has put something there, and the program
+# ends before it has started ("failed to map the shared user data"; to a parent, CreateProcessW's
+# error 1359). Without randomisation, inherited by every program Wine starts from here, the
+# address is free every time.
+if [ $((0x$(cat /proc/$$/personality) & 0x0040000)) = 0 ]; then
+    exec setarch "$(uname -m)" --addr-no-randomize bash "$0" "$@"
+fi
 
 # The program lives somewhere in a build tree; the prefixes sit at that tree's top.
 tree=$(cd "$(dirname "$1")" && pwd)
@@ -22,6 +32,7 @@ if [ -z "${WINEPREFIX:-}" ]; then
     own_prefix=yes
     export WINEPREFIX="$tree/wine-prefix"
     [ -n "${POZMOD_WINE_DPI:-}" ] && WINEPREFIX="$WINEPREFIX-dpi$POZMOD_WINE_DPI"
+    [ -n "${POZMOD_WINE_DISPLAY:-}" ] && WINEPREFIX="$WINEPREFIX-x11"
     # A test that shows windows gets a desktop from ctest (cmake/wine-desktops.json), as
     # CTEST_RESOURCE_GROUP_0_DESKTOPS=id:N,slots:1: a prefix of its own for each desktop but the
     # first, so that tests side by side never take each other's focus or input.
@@ -34,6 +45,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="} # no Mono or Gecko prompt
 export WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
+[ -n "${POZMOD_WINE_DISPLAY:-}" ] && export DISPLAY=$POZMOD_WINE_DISPLAY
 
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
@@ -53,15 +65,30 @@ boot_template() {
     stop_server
 }
 
+# The files of a prefix that no test writes in place: the system's programs, libraries and
+# tables. A prefix has them as hard links to the template's, so that each prefix costs a few
+# megabytes, not some 700; the rest (the registry, which Wine saves by writing a new file and
+# renaming it, and the settings files, which it rewrites in place) is each prefix's own copy.
+shared_files=('*.dll' '*.exe' '*.drv' '*.sys' '*.nls' '*.ocx' '*.cpl' '*.acm' '*.ax' '*.tlb' '*.ds')
+
 set_up_prefix() {
     ready "$template" boot_template || return 1
-    cp -a "$template/." "$WINEPREFIX/"
+    cp -al "$template/." "$WINEPREFIX/"
+    local own=()
+    for pattern in "${shared_files[@]}"; do
+        own+=(! -name "$pattern")
+    done
+    (cd "$template" && find . -type f "${own[@]}" -print0 |
+        xargs -0 -r cp -a --remove-destination --parents -t "$WINEPREFIX/") || return 1
     rm -f "$WINEPREFIX/.pozmod-ready"
     if [ -n "${POZMOD_WINE_DPI:-}" ]; then
         "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$POZMOD_WINE_DPI" \
             /f >/dev/null 2>&1 || return 1
-        stop_server
     fi
+    if [ -n "${POZMOD_WINE_DISPLAY:-}" ]; then
+        "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f >/dev/null 2>&1 || return 1
+    fi
+    stop_server
 }
 
 # ready <prefix> <how to make it>: makes the prefix once, whoever asks for it at the same time.

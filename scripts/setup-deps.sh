@@ -21,12 +21,13 @@ if [ "$what" = test ]; then
     # clang's libFuzzer and sanitizer runtimes, the validators of the desktop files, and the
     # packaging tools; for the Windows programs, the mingw-w64 cross compiler and Wine to run
     # them and their tests, NSIS for their installer, and osslsigncode, openssl and pefile to
-    # sign them with a throwaway key and check the signatures; for the web page, emscripten to
-    # build it, and Chromium with a JSON library for the tests that drive it over the DevTools
+    # sign them with a throwaway key and check the signatures, with an X server of two monitors
+    # (the dummy driver, laid out by xrandr) to open the program on; for the web page, emscripten
+    # to build it, and Chromium with a JSON library for the tests that drive it over the DevTools
     # pipe; python3-stdnum, the outside oracle that CSV references are checked against.
     packages+=(xvfb xauth dbus dbus-x11 at-spi2-core python3 python3-pyatspi clang libclang-rt-14-dev
         desktop-file-utils appstream dpkg-dev file man-db lintian
-        g++-mingw-w64-x86-64 wine wine64 nsis
+        g++-mingw-w64-x86-64 wine wine64 nsis xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
         emscripten chromium nlohmann-json3-dev
         osslsigncode openssl python3-pefile python3-stdnum)
     # To close the real program's window as a window manager does: an X client library.

@@ -195,4 +195,21 @@ TEST(PozmodCliWindows, NamesWhatItRefusesByItsWindowsPathAndKeepsCsvRows) {
     RemoveDirectoryW(Wide(folder).c_str());
 }
 
+// A file another program still has open for writing (a log it goes on writing) is read with
+// --input as far as it is written: the other program lets it be read, and the reader lets it be
+// written.
+TEST(PozmodCliWindows, ReadsAFileAnotherProgramHasOpenForWriting) {
+    const std::string path = ::testing::TempDir() + "being written.txt";
+    const std::wstring widePath(path.begin(), path.end()); // an ASCII temporary path
+    HANDLE writer = CreateFileW(widePath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const std::string written = "12345\r\nab-12 c\r\n";
+    DWORD n = 0;
+    EXPECT_TRUE(WriteFile(writer, written.data(), static_cast<DWORD>(written.size()), &n, nullptr));
+    EXPECT_EQ(RunOnFile(path, {}, true), "2012345\n11AB12C\n");
+    CloseHandle(writer);
+    std::remove(path.c_str());
+}
+
 } // namespace

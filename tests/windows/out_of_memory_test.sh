@@ -3,13 +3,23 @@
 # are answered whole, nothing of it is written, it is named on standard error, and the status is 3.
 # Wine accepts a job object's memory limit but does not enforce it, so the limit is set from
 # outside, on the data the Wine process may map (RLIMIT_DATA), which Wine's allocations do count.
-# usage: out_of_memory_test.sh EMULATOR pozmod-cli.exe
+# A limited Wine program that is the first of its prefix starts the prefix's server and services,
+# and they keep its limit for every program after it: so the limited programs run in a prefix of
+# this test's own, whose server and services are started beforehand, outside the limit.
+# usage: out_of_memory_test.sh EMULATOR pozmod-cli.exe PREFIX
 set -euo pipefail
 emulator=$1
 cli=$2
+export WINEPREFIX=$3
 limit=$((192 << 20))
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+"$emulator" "$cli" --version >/dev/null # makes the prefix the first time
+wineserver -k 2>/dev/null || true
+wineserver -w
+wineserver -p </dev/null >/dev/null 2>&1 # up until the test ends it
+"$emulator" "$cli" --version >/dev/null  # the services, started by a program without the limit
 
 failed=0
 for last in $'\n' ''; do

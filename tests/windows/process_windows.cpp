@@ -108,11 +108,7 @@ std::wstring CommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-// Starts `args` with the given standard handles, which it inherits. Under Wine, CreateProcessW
-// fails with ERROR_INTERNAL_ERROR when the child's Unix process ends before it has started, that
-// is before any code of the program has run (killing it there gives exactly that error); a child
-// that never ran is started again, a few times, instead of failing the test. Any other failure is
-// the test's.
+// Starts `args` with the given standard handles, which it inherits.
 PROCESS_INFORMATION StartChild(const std::vector<std::string>& args, HANDLE in, HANDLE out, HANDLE err) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -120,15 +116,12 @@ PROCESS_INFORMATION StartChild(const std::vector<std::string>& args, HANDLE in, 
     startup.hStdInput = in;
     startup.hStdOutput = out;
     startup.hStdError = err;
-    for (int attempt = 1;; ++attempt) {
-        std::wstring line = CommandLine(args);
-        PROCESS_INFORMATION info{};
-        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                           &info)) {
-            return info;
-        }
-        CheckWin32(GetLastError() == ERROR_INTERNAL_ERROR && attempt < 3, "CreateProcessW");
-    }
+    std::wstring line = CommandLine(args);
+    PROCESS_INFORMATION info{};
+    CheckWin32(
+        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info),
+        "CreateProcessW");
+    return info;
 }
 
 void ReadAll(HANDLE h, std::string& into) {

@@ -3,11 +3,76 @@
 #include "window_fixture.h"
 
 #include <string>
+#include <vector>
 
 class CalculatorInput : public CalculatorWindow {
 protected:
     CalculatorInput() { Show(); }
 };
+
+namespace {
+
+// The characters the edits themselves are given, beneath the form's preview: the Edit class's
+// own window procedure, spied on for the edits made while a spy lives.
+std::vector<WPARAM>* charactersSeen = nullptr;
+WNDPROC editProcedure = nullptr;
+
+LRESULT CALLBACK SpyOnEdit(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && charactersSeen != nullptr) {
+        charactersSeen->push_back(wParam);
+    }
+    return CallWindowProcW(editProcedure, window, message, wParam, lParam);
+}
+
+class EditSpy {
+public:
+    EditSpy() {
+        // A class's procedure is changed through one of its windows; it holds for those made after.
+        HWND edit = CreateWindowExW(0, L"Edit", L"", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        editProcedure = reinterpret_cast<WNDPROC>(
+            SetClassLongPtrW(edit, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpyOnEdit)));
+        DestroyWindow(edit);
+        charactersSeen = &seen;
+    }
+    ~EditSpy() {
+        charactersSeen = nullptr;
+        HWND edit = CreateWindowExW(0, L"Edit", L"", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        SetClassLongPtrW(edit, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+        DestroyWindow(edit);
+    }
+    EditSpy(const EditSpy&) = delete;
+    EditSpy& operator=(const EditSpy&) = delete;
+
+    std::vector<WPARAM> seen;
+};
+
+} // namespace
+
+// The calculator made again with its edits spied on.
+class CalculatorEdits : public CalculatorWindow {
+protected:
+    CalculatorEdits() {
+        driver.reset();
+        form.reset();
+        form = std::make_unique<TFpozmod>(application);
+        driver = std::make_unique<Win32Driver>(*backend, *form);
+        Show();
+    }
+
+    EditSpy spy; // made before the form is made again, gone after it
+};
+
+// Enter moves on, and the field it leaves never sees the carriage return: Windows' single-line
+// edit would beep at it (Wine's is silent, so what the edit is given is looked at instead).
+TEST_F(CalculatorEdits, EnterMovesOnAndTheFieldNeverSeesTheCarriageReturn) {
+    ASSERT_EQ(driver->Focused(), "epod");
+    driver->Type("12");
+    driver->Key(VK_RETURN);
+    EXPECT_EQ(driver->Focused(), "btnIzracunaj");
+    EXPECT_EQ(spy.seen, (std::vector<WPARAM>{'1', '2'}));
+}
 
 TEST_F(CalculatorInput, TabAndShiftTabWalkTheEnabledFieldsAndNeverTypeATab) {
     const struct {
@@ -118,8 +183,9 @@ TEST_F(CalculatorInput, CharactersBeyondAsciiAndEscapeReachTheFieldAsTyped) {
     EXPECT_EQ(driver->Focused(), "epod");
 }
 
-// A character above the first plane comes as two WM_CHAR units; a half without its other half
-// is typed as it came, and never joined with a neighbour into a character no one typed.
+// A character above the first plane comes as two WM_CHAR units, and the first waits for the
+// second. A first half that something else follows is dropped, a second half alone is typed as
+// it came, and neither is ever joined with a neighbour into a character no one typed.
 TEST_F(CalculatorInput, HalvesOfACharacterJoinOnlyWhenTheyArePaired) {
     const struct {
         const char* what;
@@ -127,10 +193,10 @@ TEST_F(CalculatorInput, HalvesOfACharacterJoinOnlyWhenTheyArePaired) {
         std::wstring typed;
     } rows[] = {
         {"a pair", L"\xD834\xDD1E", L"\xD834\xDD1E"},
-        {"a first half, then a plain character",
+        {"a first half, then a plain character, then a second half",
          L"\xD834"
-         L"a",
-         L"a"},
+         L"a\xDD1E",
+         L"a\xDD1E"},
         {"a second half alone", L"\xDD1E", L"\xDD1E"},
         {"a plain character, then a second half", L"a\xDD1E", L"a\xDD1E"},
     };
@@ -205,6 +271,7 @@ TEST_F(CalculatorInput, AClickIntoAFieldPutsTheCaretThereAndOneOnItsBorderDoesNo
         {"in the middle, past the text", {width / 2, height / 2}, "epod", "6-6"},
         {"above the line, inside the border", {width / 2, 3}, "epod", "6-6"},
         {"on the left border", {1, height / 2}, "btnIzracunaj", "0-6"},
+        {"on the right border", {width - 2, height / 2}, "btnIzracunaj", "0-6"},
         {"on the top border", {width / 2, 0}, "btnIzracunaj", "0-6"},
         {"on the bottom border", {width / 2, height - 1}, "btnIzracunaj", "0-6"},
     };

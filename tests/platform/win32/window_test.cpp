@@ -190,7 +190,8 @@ TEST_F(CalculatorWindow, ControlsUseAnOutlineFontAtTheDescribedCharacterHeights)
     const struct {
         const char* name;
         LONG height;
-    } rows[] = {{"epod", -13}, {"epb", -13}, {"btnIzracunaj", -16}, {"rg", -13}, {"rg[1]", -13}};
+    } rows[] = {{"epod", -13},         {"Edit1", -13}, {"epb", -13},
+                {"btnIzracunaj", -16}, {"rg", -13},    {"rg[1]", -13}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const LOGFONTW font = FontOf(driver->Window(row.name));
@@ -268,27 +269,21 @@ TEST_F(CalculatorWindow, TheWindowOpensCentredOnThePrimaryScreen) {
     EXPECT_EQ(outer.top, 214);
 }
 
-// Desktops of other monitors, given to the backend as Windows gives them: in desktop pixels, the
-// primary monitor's corner at (0, 0), each monitor at its own density. The window opens centred
-// on the primary one, at that one's density: there a 575 x 340 window is 863 x 510 pixels at
-// 150 % and 719 x 425 at 125 %, so its corner is where that size stands centred (the window
-// made here, at the test desktop's 96 dpi, keeps its own size).
-TEST_F(CalculatorWindow, TheWindowOpensCentredOnThePrimaryMonitorWhereverTheOthersStand) {
+// Densities Wine cannot give a desktop (it gives every monitor one): the monitors given to the
+// backend as Windows gives them, in desktop pixels, the primary's corner at (0, 0), each monitor
+// at its own density. This stands in for EnumDisplayMonitors and the monitors' densities, all the
+// backend reads of the desktop; where the other monitor stands is shown on a real desktop of two
+// monitors (two_monitors_test.sh). The window opens centred on the primary at that one's
+// density: there a 575 x 340 window is 863 x 510 pixels at 150 % and 719 x 425 at 125 %, so its
+// corner is where that size stands centred (the window made here, at the test desktop's 96 dpi,
+// keeps its own size).
+TEST_F(CalculatorWindow, TheWindowOpensCentredOnThePrimaryMonitorAtThatOnesDensity) {
     using forms::win32::Monitor;
     const struct {
         const char* desktop;
         std::vector<Monitor> monitors;
         POINT corner;
     } rows[] = {
-        {"a 1280-pixel monitor left of a 1920-pixel primary",
-         {{{-1280, 0, 0, 1024}, 96, false}, {{0, 0, 1920, 1080}, 96, true}},
-         {672, 370}},
-        {"a second monitor right of the primary",
-         {{{0, 0, 1920, 1080}, 96, true}, {{1920, -200, 3200, 824}, 96, false}},
-         {672, 370}},
-        {"a second monitor above the primary",
-         {{{0, 0, 1920, 1080}, 96, true}, {{320, -768, 1344, 0}, 96, false}},
-         {672, 370}},
         // 2880 x 1620 pixels at 150 % are 1920 x 1080 at 100 %: the corner (672, 370) there.
         {"a primary at 150 % right of a monitor at 100 %",
          {{{-1920, 0, 0, 1080}, 96, false}, {{0, 0, 2880, 1620}, 144, true}},
