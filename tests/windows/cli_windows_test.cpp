@@ -200,9 +200,8 @@ TEST(PozmodCliWindows, NamesWhatItRefusesByItsWindowsPathAndKeepsCsvRows) {
 // written.
 TEST(PozmodCliWindows, ReadsAFileAnotherProgramHasOpenForWriting) {
     const std::string path = ::testing::TempDir() + "being written.txt";
-    const std::wstring widePath(path.begin(), path.end()); // an ASCII temporary path
-    HANDLE writer = CreateFileW(widePath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                CREATE_ALWAYS, 0, nullptr);
+    HANDLE writer = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     const std::string written = "12345\r\nab-12 c\r\n";
     DWORD n = 0;
