@@ -12,6 +12,19 @@
 
 namespace testing_process {
 
+namespace {
+
+// No test's program writes near this much; one that does has gone wrong (an endless loop of
+// output), and reading on would take the test, and the machine with it, out of memory.
+constexpr std::size_t kMostCaptured = std::size_t{256} << 20;
+
+void StopRunaway(pid_t pid, Result& result) {
+    kill(pid, SIGKILL);
+    result.err += "\n[the test stopped reading: more than 256 MiB of output]\n";
+}
+
+} // namespace
+
 void Check(bool ok, const char* what) {
     if (!ok) {
         throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
@@ -110,7 +123,11 @@ Result Run(const std::vector<std::string>& args, const std::string& input, Stdou
             int& fd = i == 1 ? outFd : errFd;
             if (fd >= 0 && fds[i].revents != 0) {
                 const ssize_t n = read(fd, buffer, sizeof buffer);
-                if (n > 0) {
+                if (n > 0 && result.out.size() + result.err.size() > kMostCaptured) {
+                    StopRunaway(pid, result);
+                    close(fd);
+                    fd = -1;
+                } else if (n > 0) {
                     (i == 1 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
                 } else {
                     close(fd);
@@ -186,6 +203,10 @@ Result Conversation::Finish() {
     char buffer[4096];
     ssize_t n = 0;
     while ((n = read(child_->out, buffer, sizeof buffer)) > 0) {
+        if (result.out.size() > kMostCaptured) {
+            StopRunaway(child_->pid, result);
+            break;
+        }
         result.out.append(buffer, static_cast<std::size_t>(n));
     }
     close(child_->out);

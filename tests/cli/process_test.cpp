@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -543,5 +544,15 @@ TEST(PozmodCli, ReportsAnInputThatCannotBeRead) {
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.err, "pozmod-cli: read error: Is a directory\n");
 }
+
+// A program that has gone wrong and writes without end fails its test: the test stops reading
+// and ends it, rather than holding the output until the machine runs out of memory.
+#if !defined(_WIN32)
+TEST(TestProcess, EndsAProgramThatWritesWithoutEnd) {
+    const Result r = testing_process::Run({"/usr/bin/yes"});
+    EXPECT_EQ(r.status, 128 + SIGKILL);
+    EXPECT_NE(r.err.find("more than 256 MiB of output"), std::string::npos);
+}
+#endif
 
 } // namespace
