@@ -1,6 +1,7 @@
 #include "control_windows.h"
 
 #include "dpi.h"
+#include "gdi_handles.h"
 #include "utf16.h"
 #include "window_plan.h"
 
@@ -34,7 +35,8 @@ WindowKind KindOf(const TControl& control) {
 
 // Measured on a memory DC, which needs no window and asks nothing of the window system.
 SIZE TextSize(const std::wstring& text, HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
+    const MemoryDc memory(CreateCompatibleDC(nullptr));
+    HDC dc = memory.get();
     HGDIOBJ old = SelectObject(dc, font);
     RECT rect{0, 0, 0, 0};
     if (text.empty()) {
@@ -46,7 +48,6 @@ SIZE TextSize(const std::wstring& text, HFONT font) {
                   DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
     SelectObject(dc, old);
-    DeleteDC(dc);
     return {rect.right, rect.bottom};
 }
 
@@ -150,12 +151,13 @@ void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POI
 }
 
 void CentreLine(HWND edit, RECT& client) {
-    HDC dc = GetDC(edit);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(edit, dc);
+    {
+        const WindowDc dc = WindowDc::Client(edit);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+    }
     const LONG spare = client.bottom - client.top - metrics.tmHeight;
     if (spare > 1) {
         client.top += spare / 2;
@@ -174,18 +176,17 @@ void PaintAroundLine(HWND edit, HWND parent) {
     OffsetRect(&inside, -window.left, -window.top);
     const RECT above{inside.left, inside.top, inside.right, client.top};
     const RECT below{inside.left, client.bottom, inside.right, inside.bottom};
-    HDC dc = GetWindowDC(edit);
+    const WindowDc dc = WindowDc::Whole(edit);
     // The brush the edit itself paints its background with, as its parent gives it.
     const bool plain = IsWindowEnabled(edit) && (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
-    auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageW(parent, plain ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent, plain ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+                                                       reinterpret_cast<LPARAM>(edit)));
     if (brush == nullptr) {
         brush = GetSysColorBrush(plain ? COLOR_WINDOW : COLOR_BTNFACE);
     }
     FillRect(dc, &above, brush);
     FillRect(dc, &below, brush);
-    ReleaseDC(edit, dc);
 }
 
 RECT InsideBorder(HWND edit) {
