@@ -14,38 +14,32 @@ using forms::win32::PlanSize;
 using forms::win32::ScrollBarPlan;
 
 forms::FormDescription PlanForm() {
+    using enum ControlKind;
     forms::FormDescription f;
     f.className = "TPLANFORM";
-    f.caption = "Plan";
-    f.width = 300;
-    f.height = 200;
-    const auto control = [](std::string name, ControlKind kind, int left, int top, int width, int height) {
-        ControlDescription c;
-        c.name = std::move(name);
-        c.kind = kind;
-        c.left = left;
-        c.top = top;
-        c.width = width;
-        c.height = height;
-        c.tabOrder = kind == ControlKind::Label ? -1 : 0;
-        return c;
+    f.controls = {
+        {.name = "edit", .kind = Edit, .left = 25, .top = 31, .width = 25, .height = 21, .tabOrder = 0},
+        {.name = "button", .kind = Button, .left = 5, .top = 7, .width = 75, .height = 25, .tabOrder = 1},
+        {.name = "label", .kind = Label, .left = 12, .top = 8, .width = 1, .height = 1},
+        {.name = "static", .kind = StaticText, .left = 12, .top = 40, .width = 1, .height = 1, .tabOrder = 2},
+        {.name = "group",
+         .kind = RadioGroup,
+         .left = 10,
+         .top = 20,
+         .width = 100,
+         .height = 78,
+         .items = {"A", "B", "C"},
+         .itemIndex = 0,
+         .tabOrder = 3},
+        {.name = "narrowGroup",
+         .kind = RadioGroup,
+         .left = 150,
+         .top = 20,
+         .width = 40,
+         .height = 50,
+         .items = {"A"},
+         .tabOrder = 4},
     };
-    auto group = control("group", ControlKind::RadioGroup, 10, 20, 100, 78);
-    group.items = {"A", "B", "C"};
-    group.itemIndex = 0;
-    auto narrowGroup = control("narrowGroup", ControlKind::RadioGroup, 150, 20, 40, 50);
-    narrowGroup.items = {"A"};
-    f.controls = {control("edit", ControlKind::Edit, 25, 31, 25, 21),
-                  control("button", ControlKind::Button, 5, 7, 75, 25),
-                  control("label", ControlKind::Label, 12, 8, 1, 1),
-                  control("static", ControlKind::StaticText, 12, 40, 1, 1),
-                  group,
-                  narrowGroup};
-    for (int i = 0; i < static_cast<int>(f.controls.size()); ++i) {
-        if (f.controls[static_cast<std::size_t>(i)].tabOrder >= 0) {
-            f.controls[static_cast<std::size_t>(i)].tabOrder = i;
-        }
-    }
     return f;
 }
 
