@@ -26,11 +26,11 @@ public:
     // form's guards (a safety net; a backend without such a place may ignore it).
     virtual void SetErrorReporter(std::function<void(const std::exception&)> reporter) = 0;
 
-    virtual void CreateWindow(TForm& form) = 0; // hidden, with every control of form.Description()
-    virtual void DestroyWindow(TForm& form) = 0;
-    virtual std::vector<Screen> Screens() const = 0;       // every monitor of the desktop
-    virtual void ShowWindow(TForm& form, Point place) = 0; // outer top-left corner
-    virtual int RunLoop() = 0;                             // until the main window is closed
+    virtual void CreateFormWindow(TForm& form) = 0; // hidden, with every control of form.Description()
+    virtual void DestroyFormWindow(TForm& form) = 0;
+    virtual std::vector<Screen> Screens() const = 0;           // every monitor of the desktop
+    virtual void ShowFormWindow(TForm& form, Point place) = 0; // outer top-left corner
+    virtual int RunLoop() = 0;                                 // until the main window is closed
 
     virtual std::string Text(const TControl& control) const = 0;
     virtual void SetText(TControl& control, const std::string& text) = 0;

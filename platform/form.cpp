@@ -62,11 +62,11 @@ TForm::TForm(TApplication& application, const FormDescription& description)
             }
         }
     }
-    GetBackend().CreateWindow(*this);
+    GetBackend().CreateFormWindow(*this);
 }
 
 TForm::~TForm() {
-    GetBackend().DestroyWindow(*this);
+    GetBackend().DestroyFormWindow(*this);
 }
 
 const std::vector<TControl*>& TForm::Controls() const {
@@ -125,7 +125,7 @@ void TForm::Show() {
     const Size outer{description_.width, description_.height};
     const Point place = description_.centreOnDesktop ? CentredOnPrimaryScreen(GetBackend().Screens(), outer)
                                                      : Point{description_.left, description_.top};
-    GetBackend().ShowWindow(*this, place);
+    GetBackend().ShowFormWindow(*this, place);
 }
 
 } // namespace forms

@@ -31,6 +31,8 @@ SOURCE_ENDINGS = (".cpp", ".h")
 # the first failing test ends a mutant's run, so the quick and close ones go first. The first
 # prefix that matches a file's path counts.
 COVERAGE = [
+    # Win32's plan of its windows is plain C++, checked by native tests.
+    ("platform/win32/window_plan", "release", ["tests/platform"]),
     ("platform/win32/", "windows", ["tests/platform/win32", "tests/window", "tests/model"]),
     ("platform/web/", "web", ["tests/web", "tests/window", "tests/model"]),
     ("platform/qt/", "release", ["tests/platform/qt", "tests/window", "tests/ui", "tests/model"]),

@@ -122,11 +122,11 @@ void QtBackend::SetErrorReporter(std::function<void(const std::exception&)> repo
     }
 }
 
-void QtBackend::CreateWindow(TForm& form) {
+void QtBackend::CreateFormWindow(TForm& form) {
     windows_[&form] = std::make_unique<FormWindow>(form);
 }
 
-void QtBackend::DestroyWindow(TForm& form) {
+void QtBackend::DestroyFormWindow(TForm& form) {
     windows_.erase(&form);
 }
 
@@ -140,7 +140,7 @@ std::vector<Screen> QtBackend::Screens() const {
     return screens;
 }
 
-void QtBackend::ShowWindow(TForm& form, Point place) {
+void QtBackend::ShowFormWindow(TForm& form, Point place) {
     windows_.at(&form)->ShowAt(place);
 }
 

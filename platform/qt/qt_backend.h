@@ -28,10 +28,10 @@ public:
     void SetTitle(const std::string& title) override;
     void SetErrorReporter(std::function<void(const std::exception&)> reporter) override;
 
-    void CreateWindow(TForm& form) override;
-    void DestroyWindow(TForm& form) override;
+    void CreateFormWindow(TForm& form) override;
+    void DestroyFormWindow(TForm& form) override;
     std::vector<Screen> Screens() const override;
-    void ShowWindow(TForm& form, Point place) override;
+    void ShowFormWindow(TForm& form, Point place) override;
     int RunLoop() override;
 
     std::string Text(const TControl& control) const override;

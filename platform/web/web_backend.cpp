@@ -55,11 +55,11 @@ void WebBackend::SetErrorReporter(std::function<void(const std::exception&)> rep
     SetEscapedErrorReporter(std::move(reporter));
 }
 
-void WebBackend::CreateWindow(TForm& form) {
+void WebBackend::CreateFormWindow(TForm& form) {
     pages_[&form] = std::make_unique<FormPage>(form, Mount());
 }
 
-void WebBackend::DestroyWindow(TForm& form) {
+void WebBackend::DestroyFormWindow(TForm& form) {
     pages_.erase(&form);
 }
 
@@ -70,7 +70,7 @@ std::vector<Screen> WebBackend::Screens() const {
 }
 
 // The page centres the form by its style sheet; the place is the desktop's notion.
-void WebBackend::ShowWindow(TForm& form, Point /*place*/) {
+void WebBackend::ShowFormWindow(TForm& form, Point /*place*/) {
     pages_.at(&form)->Show();
 }
 

@@ -3,20 +3,17 @@
 // the form's caption. Minimising it hides the forms; restoring it brings them back.
 #pragma once
 
+#include "base_window.h"
 #include "win32_api.h"
 
 #include <string>
 
 namespace forms::win32 {
 
-class ApplicationWindow {
+class ApplicationWindow : public BaseWindow<ApplicationWindow> {
 public:
     ApplicationWindow();
-    ~ApplicationWindow();
-    ApplicationWindow(const ApplicationWindow&) = delete;
-    ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
-    HWND Handle() const { return window_; }
     void SetTitle(const std::string& title);
     // The form the activation goes on to, and that a close from the task bar closes.
     void SetMainForm(HWND form) { mainForm_ = form; }
@@ -24,10 +21,11 @@ public:
     void Show(int showCommand);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    friend class BaseWindow<ApplicationWindow>;
+    static constexpr wchar_t kClassName[] = L"PozmodApplication";
+    static void DescribeClass(WNDCLASSEXW& /*windowClass*/) {}
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND window_ = nullptr;
     HWND mainForm_ = nullptr;
 };
 

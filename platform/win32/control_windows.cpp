@@ -1,7 +1,9 @@
 #include "control_windows.h"
 
 #include "dpi.h"
+#include "gdi_handles.h"
 #include "utf16.h"
+#include "window_plan.h"
 
 namespace forms::win32 {
 
@@ -31,22 +33,10 @@ WindowKind KindOf(const TControl& control) {
     return {WC_STATICW, SS_LEFT};
 }
 
-// The indent Windows draws a group box's caption at, and the frame to be seen past its end.
-constexpr int kGroupCaptionIndent = 7, kGroupCaptionGap = 8;
-
-// Where a radio item stands: the items share the group's inside below its caption, top to bottom.
-RECT ItemRect(const TRadioItem& item) {
-    const ControlDescription& group = item.Group().Description();
-    const int count = static_cast<int>(group.items.size());
-    constexpr int captionHeight = 15, bottomMargin = 3, leftMargin = 8, rightMargin = 4;
-    const int step = (group.height - captionHeight - bottomMargin) / (count > 0 ? count : 1);
-    const int top = group.top + captionHeight + step * item.Index();
-    return {group.left + leftMargin, top, group.left + group.width - rightMargin, top + step};
-}
-
 // Measured on a memory DC, which needs no window and asks nothing of the window system.
 SIZE TextSize(const std::wstring& text, HFONT font) {
-    HDC dc = CreateCompatibleDC(nullptr);
+    const MemoryDc memory(CreateCompatibleDC(nullptr));
+    HDC dc = memory.get();
     HGDIOBJ old = SelectObject(dc, font);
     RECT rect{0, 0, 0, 0};
     if (text.empty()) {
@@ -58,38 +48,14 @@ SIZE TextSize(const std::wstring& text, HFONT font) {
                   DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
     SelectObject(dc, old);
-    DeleteDC(dc);
     return {rect.right, rect.bottom};
 }
 
 // Where the control's window stands with text shown in font.
 RECT ControlRect(const TControl& control, const std::wstring& text, HFONT font, int dpi, POINT origin) {
-    const ControlDescription& d = control.Description();
-    RECT rect{d.left, d.top, d.left + d.width, d.top + d.height};
-    if (auto* item = dynamic_cast<const TRadioItem*>(&control)) {
-        rect = ItemRect(*item);
-    }
-    const int left = origin.x + Scaled(rect.left, dpi);
-    const int top = origin.y + Scaled(rect.top, dpi);
-    int width = Scaled(rect.right - rect.left, dpi);
-    int height = Scaled(rect.bottom - rect.top, dpi);
-    if (control.Kind() == ControlKind::RadioGroup) {
-        // The caption fits with a margin on either side, whatever the font at this density
-        // makes of it: a group too narrow grows to the left, keeping its right edge's margin
-        // to the window's.
-        const int needed = TextSize(text, font).cx + Scaled(kGroupCaptionIndent + kGroupCaptionGap, dpi);
-        if (width < needed) {
-            return {left + width - needed, top, left + width, top + height};
-        }
-    }
-    if (control.Kind() == ControlKind::Label || control.Kind() == ControlKind::StaticText) {
-        // Labels size themselves to their text; a static text keeps a margin of 2 on each side.
-        const SIZE size = TextSize(text, font);
-        const int margin = control.Kind() == ControlKind::StaticText ? Scaled(4, dpi) : 0;
-        width = size.cx + margin;
-        height = size.cy + margin;
-    }
-    return {left, top, left + width, top + height};
+    const SIZE size = SizedByText(control.Kind()) ? TextSize(text, font) : SIZE{0, 0};
+    const PlanRect rect = win32::ControlRect(control, {size.cx, size.cy}, dpi, {origin.x, origin.y});
+    return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
 void SetControlFont(const TControl& control, HWND window, HFONT font, int dpi) {
@@ -185,12 +151,13 @@ void PlaceControl(const TControl& control, HWND window, HFONT font, int dpi, POI
 }
 
 void CentreLine(HWND edit, RECT& client) {
-    HDC dc = GetDC(edit);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(edit, dc);
+    {
+        const WindowDc dc = WindowDc::Client(edit);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+    }
     const LONG spare = client.bottom - client.top - metrics.tmHeight;
     if (spare > 1) {
         client.top += spare / 2;
@@ -209,18 +176,17 @@ void PaintAroundLine(HWND edit, HWND parent) {
     OffsetRect(&inside, -window.left, -window.top);
     const RECT above{inside.left, inside.top, inside.right, client.top};
     const RECT below{inside.left, client.bottom, inside.right, inside.bottom};
-    HDC dc = GetWindowDC(edit);
+    const WindowDc dc = WindowDc::Whole(edit);
     // The brush the edit itself paints its background with, as its parent gives it.
     const bool plain = IsWindowEnabled(edit) && (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0;
-    auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageW(parent, plain ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
-                                              reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(parent, plain ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(static_cast<HDC>(dc)),
+                                                       reinterpret_cast<LPARAM>(edit)));
     if (brush == nullptr) {
         brush = GetSysColorBrush(plain ? COLOR_WINDOW : COLOR_BTNFACE);
     }
     FillRect(dc, &above, brush);
     FillRect(dc, &below, brush);
-    ReleaseDC(edit, dc);
 }
 
 RECT InsideBorder(HWND edit) {

@@ -1,5 +1,7 @@
 #include "dpi.h"
 
+#include "gdi_handles.h"
+
 namespace forms::win32 {
 
 namespace {
@@ -20,9 +22,7 @@ int DpiOf(HWND window) {
             return static_cast<int>(dpi);
         }
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(WindowDc::Client(nullptr), LOGPIXELSY);
     return dpi > 0 ? dpi : kDesignDpi;
 }
 

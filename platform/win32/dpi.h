@@ -1,12 +1,11 @@
-// The layout is described at 96 pixels per inch; on a screen of another density each length is
-// scaled, fonts included, so the window keeps its proportions and stays sharp.
+// The densities of windows and screens, and the system's metrics at a density (the layout's
+// scaling to it is Scaled(), in window_plan.h).
 #pragma once
 
 #include "win32_api.h"
+#include "window_plan.h"
 
 namespace forms::win32 {
-
-constexpr int kDesignDpi = 96;
 
 // The window's density (GetDpiForWindow where Windows has it, else the screen's).
 int DpiOf(HWND window);
@@ -15,8 +14,5 @@ int DpiOfMonitor(HMONITOR monitor);
 // A system metric (SM_CXVSCROLL, ...) at the density: GetSystemMetricsForDpi where Windows has
 // it, else the system's own.
 int MetricFor(int index, int dpi);
-inline int Scaled(int length, int dpi) {
-    return MulDiv(length, dpi, kDesignDpi);
-}
 
 } // namespace forms::win32

@@ -4,6 +4,7 @@
 
 #include "control_windows.h"
 #include "dpi.h"
+#include "window_plan.h"
 
 #include <algorithm>
 
@@ -44,20 +45,17 @@ void FormWindow::UpdateScrollBars() {
     // The bars as wide as the window's own screen draws them, not the primary screen.
     const int barWidth = MetricFor(SM_CXVSCROLL, dpi_);
     const int barHeight = MetricFor(SM_CYHSCROLL, dpi_);
-    const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
-    const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    bool horizontal = extent_.cx > width;
-    bool vertical = extent_.cy > height;
-    horizontal = horizontal || (vertical && extent_.cx > width - barWidth);
-    vertical = vertical || (horizontal && extent_.cy > height - barHeight);
+    const ScrollBarPlan bars =
+        PlanScrollBars({extent_.cx, extent_.cy}, {client.right, client.bottom}, (style & WS_HSCROLL) != 0,
+                       (style & WS_VSCROLL) != 0, {barWidth, barHeight});
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMax = extent_.cx - 1;
-    info.nPage = static_cast<UINT>(std::max(0, width - (vertical ? barWidth : 0)));
+    info.nMax = bars.horizontalMax;
+    info.nPage = static_cast<UINT>(bars.horizontalPage);
     SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-    info.nMax = extent_.cy - 1;
-    info.nPage = static_cast<UINT>(std::max(0, height - (horizontal ? barHeight : 0)));
+    info.nMax = bars.verticalMax;
+    info.nPage = static_cast<UINT>(bars.verticalPage);
     SetScrollInfo(window_, SB_VERT, &info, TRUE);
     ScrollTo(scroll_.x, scroll_.y); // a grown window may need less scrolling
     --fittingScrollBars_;

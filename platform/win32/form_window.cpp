@@ -3,31 +3,12 @@
 #include "control_windows.h"
 #include "dpi.h"
 #include "utf16.h"
-#include "window_icon.h"
 
 #include <stdexcept>
 
 namespace forms::win32 {
 
 namespace {
-
-constexpr wchar_t kClassName[] = L"PozmodForm";
-
-void RegisterFormClass(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hIcon = ApplicationIcon();
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass);
-    }();
-    (void)atom;
-}
 
 DWORD StyleFor(int borderIcons) {
     // A sizeable frame; the border icons as described. Not clipping the children: a group box
@@ -51,16 +32,19 @@ bool IsEdit(const TControl* control) {
 
 } // namespace
 
-FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, std::function<void()> onClose)
-    : form_(form), reporter_(reporter), onClose_(std::move(onClose)), fonts_(form.Description()) {
+void FormWindow::DescribeClass(WNDCLASSEXW& windowClass) {
+    windowClass.style = CS_DBLCLKS;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+}
+
+FormWindow::FormWindow(TForm& form, HWND owner, ErrorReporter reporter, std::function<void()> onClose)
+    : form_(form), reporter_(std::move(reporter)), onClose_(std::move(onClose)), fonts_(form.Description()) {
     const FormDescription& d = form.Description();
-    RegisterFormClass(&FormWindow::WindowProc);
     // The system's own colours follow the user's theme, high contrast included.
     background_ = d.colour == SystemColour::ButtonFace ? COLOR_BTNFACE : COLOR_WINDOW;
-    CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, Widen(d.caption).c_str(), StyleFor(d.borderIcons),
-                    CW_USEDEFAULT, CW_USEDEFAULT, d.width, d.height, owner, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    if (window_ == nullptr) {
+    if (Create(WS_EX_CONTROLPARENT, Widen(d.caption).c_str(), StyleFor(d.borderIcons), CW_USEDEFAULT,
+               CW_USEDEFAULT, d.width, d.height, owner) == nullptr) {
         throw std::runtime_error("Cannot create the window " + d.className);
     }
     dpi_ = DpiOf(window_);
@@ -68,7 +52,7 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
     try {
         CreateControls();
     } catch (...) {
-        ::DestroyWindow(window_); // no destructor runs for a constructor that throws
+        window_.Destroy(); // before the fonts its controls show go
         throw;
     }
     SetWindowPos(window_, nullptr, 0, 0, Scaled(d.width, dpi_), Scaled(d.height, dpi_),
@@ -79,10 +63,7 @@ FormWindow::FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, s
 }
 
 FormWindow::~FormWindow() {
-    if (window_ != nullptr) {
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        ::DestroyWindow(window_);
-    }
+    window_.Destroy(); // before the fonts its controls show go
 }
 
 void FormWindow::CreateControls() {
@@ -164,19 +145,6 @@ void FormWindow::FocusControl(HWND control, bool selectAll) {
     }
 }
 
-LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCCREATE) {
-        self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    if (self == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->Guarded([&] { return self->OnMessage(message, wParam, lParam); });
-}
-
 // No C++ exception may cross into user32: one that escapes is reported, and the message counts
 // as handled.
 LRESULT FormWindow::Guarded(const std::function<LRESULT()>& handler) {
@@ -243,11 +211,6 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             onClose_();
         }
         return 0;
-    case WM_NCDESTROY: {
-        HWND window = window_;
-        window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     default:
         break;
     }

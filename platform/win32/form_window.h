@@ -4,6 +4,7 @@
 // It decides nothing about focus, keys or events itself.
 #pragma once
 
+#include "base_window.h"
 #include "fonts.h"
 #include "form.h"
 #include "gdi_handles.h"
@@ -18,17 +19,16 @@ namespace forms::win32 {
 
 using ErrorReporter = std::function<void(const std::exception&)>;
 
-class FormWindow {
+class FormWindow : public BaseWindow<FormWindow> {
 public:
     // owner: the application's window, which carries the title in the task bar. reporter
     // receives an exception that escapes into a window procedure; onClose runs when the user
     // closes the window.
-    FormWindow(TForm& form, HWND owner, const ErrorReporter& reporter, std::function<void()> onClose);
+    FormWindow(TForm& form, HWND owner, ErrorReporter reporter, std::function<void()> onClose);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    HWND Handle() const { return window_; }
     HWND WindowOf(const TControl& control) const { return windows_.at(&control); }
     TControl* ControlOf(HWND window) const;
 
@@ -43,8 +43,13 @@ public:
     POINT ScrollPosition() const { return scroll_; }
 
 private:
+    friend class BaseWindow<FormWindow>;
+    static constexpr wchar_t kClassName[] = L"PozmodForm";
+    static void DescribeClass(WNDCLASSEXW& windowClass);
     static constexpr UINT_PTR kSubclassId = 1;
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        return Guarded([&] { return OnMessage(message, wParam, lParam); });
+    }
     static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR self);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,9 +76,8 @@ private:
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     TForm& form_;
-    const ErrorReporter& reporter_;
+    ErrorReporter reporter_;
     std::function<void()> onClose_;
-    HWND window_ = nullptr;
     int dpi_ = 96;
     Fonts fonts_;
     int background_ = COLOR_BTNFACE; // the system colour the window wears

@@ -1,5 +1,5 @@
 // The one way the backend includes the Windows headers: Unicode (W) functions only, no min/max
-// macros, and none of the macros that clash with the backend's own member names.
+// macros.
 #pragma once
 
 #ifndef UNICODE
@@ -16,4 +16,3 @@
 
 #include <commctrl.h>
 
-#undef CreateWindow // a macro of windows.h; Backend::CreateWindow is a method of ours

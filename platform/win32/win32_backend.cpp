@@ -36,7 +36,7 @@ void Win32Backend::SetErrorReporter(std::function<void(const std::exception&)> r
     reporter_ = std::move(reporter);
 }
 
-void Win32Backend::CreateWindow(TForm& form) {
+void Win32Backend::CreateFormWindow(TForm& form) {
     const bool main = windows_.empty();
     auto window = std::make_unique<FormWindow>(form, application_->Handle(), reporter_, [main] {
         if (main) {
@@ -50,7 +50,7 @@ void Win32Backend::CreateWindow(TForm& form) {
     windows_[&form] = std::move(window);
 }
 
-void Win32Backend::DestroyWindow(TForm& form) {
+void Win32Backend::DestroyFormWindow(TForm& form) {
     if (mainForm_ == &form) {
         mainForm_ = nullptr;
         application_->SetMainForm(nullptr);
@@ -74,7 +74,7 @@ int PlacementDpi(const std::vector<Monitor>& monitors) {
 } // namespace
 
 // In the layout's 96-dpi units, like the window's size, all at one density: the form centres the
-// one in the other, and ShowWindow turns the place back into desktop pixels at that density.
+// one in the other, and ShowFormWindow turns the place back into desktop pixels at that density.
 std::vector<Screen> Win32Backend::Screens() const {
     const std::vector<Monitor> monitors = monitors_();
     const int dpi = PlacementDpi(monitors);
@@ -88,7 +88,7 @@ std::vector<Screen> Win32Backend::Screens() const {
     return screens;
 }
 
-void Win32Backend::ShowWindow(TForm& form, Point place) {
+void Win32Backend::ShowFormWindow(TForm& form, Point place) {
     if (&form == mainForm_) {
         // The task bar button comes first; minimising it comes after the form is shown.
         application_->Show(SW_SHOWNA);

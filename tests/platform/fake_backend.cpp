@@ -4,14 +4,14 @@
 
 #include <new>
 
-void FakeBackend::CreateWindow(forms::TForm& form) {
+void FakeBackend::CreateFormWindow(forms::TForm& form) {
     for (const forms::TControl* control : form.Controls()) {
         const forms::ControlDescription& d = control->Description();
         states_[control] = ControlState{d.text, d.enabled, true, d.itemIndex};
     }
 }
 
-void FakeBackend::DestroyWindow(forms::TForm& form) {
+void FakeBackend::DestroyFormWindow(forms::TForm& form) {
     for (const forms::TControl* control : form.Controls()) {
         states_.erase(control);
         if (focused == control) {

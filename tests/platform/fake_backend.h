@@ -46,10 +46,10 @@ public:
 
     void SetTitle(const std::string& text) override { title = text; }
     void SetErrorReporter(std::function<void(const std::exception&)>) override {}
-    void CreateWindow(forms::TForm& form) override;
-    void DestroyWindow(forms::TForm& form) override;
+    void CreateFormWindow(forms::TForm& form) override;
+    void DestroyFormWindow(forms::TForm& form) override;
     std::vector<forms::Screen> Screens() const override { return screens; }
-    void ShowWindow(forms::TForm&, forms::Point place) override { shownAt = place; }
+    void ShowFormWindow(forms::TForm&, forms::Point place) override { shownAt = place; }
     int RunLoop() override {
         ++loopsRun;
         return 0;

@@ -23,10 +23,12 @@ public:
     void SetErrorReporter(std::function<void(const std::exception&)> reporter) override {
         inner_->SetErrorReporter(std::move(reporter));
     }
-    void CreateWindow(forms::TForm& form) override { inner_->CreateWindow(form); }
-    void DestroyWindow(forms::TForm& form) override { inner_->DestroyWindow(form); }
+    void CreateFormWindow(forms::TForm& form) override { inner_->CreateFormWindow(form); }
+    void DestroyFormWindow(forms::TForm& form) override { inner_->DestroyFormWindow(form); }
     std::vector<forms::Screen> Screens() const override { return inner_->Screens(); }
-    void ShowWindow(forms::TForm& form, forms::Point place) override { inner_->ShowWindow(form, place); }
+    void ShowFormWindow(forms::TForm& form, forms::Point place) override {
+        inner_->ShowFormWindow(form, place);
+    }
     int RunLoop() override { return inner_->RunLoop(); }
     std::string Text(const forms::TControl& control) const override { return inner_->Text(control); }
     void SetText(forms::TControl& control, const std::string& text) override {
