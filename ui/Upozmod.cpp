@@ -12,8 +12,8 @@ TFpozmod* Fpozmod = nullptr;
 namespace {
 
 // The window's fields that hold the classifier codes, in the order of the core's table.
-constexpr std::array<std::string_view, subr::kClassifierFields.size()> kClassifierFieldNames = {
-    "ebk", "eek", "epek", "Eiz", "efun"};
+constexpr std::array<std::string_view, subr::kClassifierCount> kClassifierFieldNames = {"ebk", "eek", "epek",
+                                                                                        "Eiz", "efun"};
 
 } // namespace
 
@@ -91,8 +91,8 @@ void TFpozmod::btnIzracunajClick(forms::TObject* /*Sender*/) {
     for (forms::TEdit* field : classifierFields_) {
         NormaliseClassifier(*field);
     }
-    std::array<std::string, subr::kClassifierFields.size()> shown;
-    std::array<std::string_view, subr::kClassifierFields.size()> texts;
+    std::array<std::string, subr::kClassifierCount> shown;
+    std::array<std::string_view, subr::kClassifierCount> texts;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         shown[i] = classifierFields_[i]->Text();
         texts[i] = shown[i];
