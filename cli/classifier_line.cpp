@@ -95,11 +95,11 @@ void ClassifierLine::Feed(std::string_view piece) {
 std::string ClassifierLine::Fault() const {
     const bool separated = separators_ > 0;
     const std::size_t count = separated ? separators_ + 1 : words_;
-    if (count != subr::kClassifierFields.size()) {
-        return "expected 5 classifier codes separated by ';', a tab or blanks, found " +
-               std::to_string(count);
+    if (count != subr::kClassifierCount) {
+        return "expected " + std::to_string(subr::kClassifierCount) +
+               " classifier codes separated by ';', a tab or blanks, found " + std::to_string(count);
     }
-    const std::array<Code, 5>& codes = separated ? separated_ : spaced_;
+    const std::array<Code, subr::kClassifierCount>& codes = separated ? separated_ : spaced_;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (std::string fault = codes[i].Fault(i); !fault.empty()) {
             return fault;
@@ -109,9 +109,12 @@ std::string ClassifierLine::Fault() const {
 }
 
 std::string ClassifierLine::Reference() const {
-    const std::array<Code, 5>& codes = separators_ > 0 ? separated_ : spaced_;
-    return subr::ClassifierReference(
-        {codes[0].kept, codes[1].kept, codes[2].kept, codes[3].kept, codes[4].kept});
+    const std::array<Code, subr::kClassifierCount>& codes = separators_ > 0 ? separated_ : spaced_;
+    subr::ClassifierTexts texts;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        texts[i] = codes[i].kept;
+    }
+    return subr::ClassifierReference(texts);
 }
 
 } // namespace cli

@@ -4,6 +4,8 @@
 // makes no reference, since in a billing run a guessed code is a payment to the wrong account.
 #pragma once
 
+#include "classifiers.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,8 +14,8 @@
 namespace cli {
 
 // The fields' names as the window labels them, in joining order.
-inline constexpr std::array<std::string_view, 5> kClassifierNames = {"Ind.kor.", "Ek.konto", "P.ek.kl",
-                                                                     "Izv.fin", "Fun.kl."};
+inline constexpr std::array<std::string_view, subr::kClassifierCount> kClassifierNames = {
+    "Ind.kor.", "Ek.konto", "P.ek.kl", "Izv.fin", "Fun.kl."};
 
 // What is wrong with `code` as the code of field `field` (0 to 4), as "Ek.konto: 7 digits, at
 // most 6"; empty when it is sound. Blanks around the code are fine, and so is a short or empty
@@ -51,9 +53,9 @@ private:
 
     // Both readings of the line are kept until its end tells which holds: split at ';' and
     // tab, or, if it has neither, at runs of blanks.
-    std::array<Code, 5> separated_;
+    std::array<Code, subr::kClassifierCount> separated_;
     std::size_t separators_ = 0;
-    std::array<Code, 5> spaced_;
+    std::array<Code, subr::kClassifierCount> spaced_;
     std::size_t words_ = 0;
     bool inWord_ = false;
     bool blank_ = true;

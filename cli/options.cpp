@@ -94,7 +94,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         parsed.error = "--csv reads its rows from standard input or --input: it takes no operands";
     } else if (o.input && !o.operands.empty()) {
         parsed.error = "--input reads its items from the file: it takes no operands";
-    } else if (classifiers && !o.operands.empty() && o.operands.size() != subr::kClassifierFields.size()) {
+    } else if (classifiers && !o.operands.empty() && o.operands.size() != subr::kClassifierCount) {
         parsed.error = "--classifiers takes exactly five codes (BK EK PEK IZ FUN), not " +
                        std::to_string(o.operands.size());
     }

@@ -12,7 +12,7 @@ std::string NormaliseClassifier(const ClassifierField& field, std::string_view t
                                                       : PadLeft(digits, field.width, '0');
 }
 
-std::string ClassifierString(const std::array<std::string_view, 5>& texts) {
+std::string ClassifierString(const ClassifierTexts& texts) {
     std::string s;
     s.reserve(kClassifierStringLength);
     for (std::size_t i = 0; i < kClassifierFields.size(); ++i) {
@@ -21,7 +21,7 @@ std::string ClassifierString(const std::array<std::string_view, 5>& texts) {
     return s;
 }
 
-std::string ClassifierReference(const std::array<std::string_view, 5>& texts) {
+std::string ClassifierReference(const ClassifierTexts& texts) {
     const std::string s = ClassifierString(texts);
     return ControlNumber97(s) + s;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,13 @@ struct ClassifierField {
     Fill fill; // the side on which a short code is filled with '0'
 };
 
+// How many codes a payment has; everything that holds one thing per code is sized by it.
+inline constexpr std::size_t kClassifierCount = 5;
+
 // The codes BK, EK, PEK, IZ and FUN in the order in which they are joined. EK alone is filled on
 // the right (and so cut to its first six digits); the others are filled on the left and cut to
 // their last digits.
-inline constexpr std::array<ClassifierField, 5> kClassifierFields = {{
+inline constexpr std::array<ClassifierField, kClassifierCount> kClassifierFields = {{
     {5, ClassifierField::Fill::Left},  // BK
     {6, ClassifierField::Fill::Right}, // EK
     {2, ClassifierField::Fill::Left},  // PEK
@@ -43,12 +47,14 @@ static_assert(kClassifierStringLength == 18);
 // so any text, empty or not, yields `field.width` digits.
 std::string NormaliseClassifier(const ClassifierField& field, std::string_view text);
 
-// The five texts, in the order of kClassifierFields, each normalised and then joined: always
-// kClassifierStringLength digits.
-std::string ClassifierString(const std::array<std::string_view, 5>& texts);
+// The codes' texts, in the order of kClassifierFields.
+using ClassifierTexts = std::array<std::string_view, kClassifierCount>;
+
+// The texts, each normalised and then joined: always kClassifierStringLength digits.
+std::string ClassifierString(const ClassifierTexts& texts);
 
 // The reference number of the classifier mode: ControlNumber97 of the classifier string followed
 // by that string (20 digits).
-std::string ClassifierReference(const std::array<std::string_view, 5>& texts);
+std::string ClassifierReference(const ClassifierTexts& texts);
 
 } // namespace subr

@@ -2,7 +2,7 @@
 
 #include "backend.h"
 
-#include <stdexcept>
+#include "errors.h"
 
 namespace forms {
 
@@ -60,10 +60,8 @@ bool TApplication::Guard(const std::function<void()>& handler) {
     try {
         handler();
         return true;
-    } catch (const std::exception& error) {
-        ShowException(error);
     } catch (...) {
-        ShowException(std::runtime_error("Unknown error"));
+        ReportCurrentException([this](const std::exception& error) { ShowException(error); });
     }
     return false;
 }

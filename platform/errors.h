@@ -1,6 +1,8 @@
-// The errors the form layer raises.
+// The errors the form layer raises, and how every layer reports one that reaches its guard.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <stdexcept>
 
 namespace forms {
@@ -11,5 +13,11 @@ class EInvalidOperation : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+using ErrorReporter = std::function<void(const std::exception&)>;
+
+// Hands the exception being handled to report, one that is no std::exception as "Unknown
+// error"; an empty report drops it. Call it only inside a catch block.
+void ReportCurrentException(const ErrorReporter& report);
 
 } // namespace forms

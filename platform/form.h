@@ -21,10 +21,24 @@ class TApplication;
 enum class Key { Other, Return, Tab, Escape, Left, Right, Up, Down };
 enum ShiftState { ssNone = 0, ssShift = 1, ssCtrl = 2, ssAlt = 4 };
 
-// The character the Enter key types, as Windows' keyboard types it: a carriage return, alone or
-// with Shift; a line feed with Ctrl; none with Alt, which makes it a system key. Only the carriage
-// return walks on, so every backend gives the same answer to every chord.
-std::optional<char32_t> TypedByReturn(int shift);
+// A keystroke the form did not take, as the backend's toolkit reports it.
+struct KeyTyping {
+    Key key = Key::Other;
+    int shift = ssNone;
+    // The character the keyboard's layout gives the stroke, control characters included
+    // (Ctrl+V's, Escape's); none for a key that has none.
+    std::optional<char32_t> character;
+    // The modifiers held make the stroke a command, not typing; which ones do is the toolkit's
+    // knowledge (Alt, but not AltGr; a Mac's Command key).
+    bool command = false;
+};
+
+// What the stroke types into the focused control, the same on every backend. Tab types nothing;
+// Enter types as Windows' keyboard types it, whatever the desktop's layout makes of the chord: a
+// carriage return, alone or with Shift, a line feed with Ctrl, nothing as a command (Alt makes it
+// a system key); only the carriage return walks on. Any other key types its character unless it
+// is a command.
+std::optional<char32_t> CharacterTyped(const KeyTyping& stroke);
 
 class TForm : public TObject {
 public:

@@ -5,13 +5,6 @@
 
 namespace forms {
 
-std::optional<char32_t> TypedByReturn(int shift) {
-    if ((shift & ssAlt) != 0) {
-        return std::nullopt;
-    }
-    return (shift & ssCtrl) != 0 ? U'\n' : U'\r';
-}
-
 bool TForm::KeyDown(Key key, int shift) {
     bool taken = false;
     application_.Guard([&] {

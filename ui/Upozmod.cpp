@@ -6,43 +6,38 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 TFpozmod* Fpozmod = nullptr;
 
-namespace {
-
-// The window's fields that hold the classifier codes, in the order of the core's table.
-constexpr std::array<std::string_view, subr::kClassifierFields.size()> kClassifierFieldNames = {
-    "ebk", "eek", "epek", "Eiz", "efun"};
-
-} // namespace
+// A control is looked up under its member's own name and as its member's class, so the name is
+// written once here; the description is the other place it stands.
+#define FIND_CONTROL(member) member = Find<std::remove_pointer_t<decltype(member)>>(#member)
 
 TFpozmod::TFpozmod(forms::TApplication& application) : TForm(application, TFPOZMOD()) {
-    Label1 = Find<forms::TLabel>("Label1");
-    epod = Find<forms::TEdit>("epod");
-    Label2 = Find<forms::TLabel>("Label2");
-    Edit1 = Find<forms::TEdit>("Edit1");
-    epb = Find<forms::TEdit>("epb");
-    btnIzracunaj = Find<forms::TButton>("btnIzracunaj");
-    rg = Find<forms::TRadioGroup>("rg");
-    ebk = Find<forms::TEdit>("ebk");
-    StaticText1 = Find<forms::TStaticText>("StaticText1");
-    StaticText2 = Find<forms::TStaticText>("StaticText2");
-    eek = Find<forms::TEdit>("eek");
-    StaticText3 = Find<forms::TStaticText>("StaticText3");
-    StaticText4 = Find<forms::TStaticText>("StaticText4");
-    epek = Find<forms::TEdit>("epek");
-    StaticText5 = Find<forms::TStaticText>("StaticText5");
-    StaticText6 = Find<forms::TStaticText>("StaticText6");
-    Eiz = Find<forms::TEdit>("Eiz");
-    StaticText7 = Find<forms::TStaticText>("StaticText7");
-    StaticText8 = Find<forms::TStaticText>("StaticText8");
-    efun = Find<forms::TEdit>("efun");
-    StaticText9 = Find<forms::TStaticText>("StaticText9");
-    StaticText10 = Find<forms::TStaticText>("StaticText10");
-    for (std::size_t i = 0; i < classifierFields_.size(); ++i) {
-        classifierFields_[i] = Find<forms::TEdit>(std::string(kClassifierFieldNames[i]));
-    }
+    FIND_CONTROL(Label1);
+    FIND_CONTROL(epod);
+    FIND_CONTROL(Label2);
+    FIND_CONTROL(Edit1);
+    FIND_CONTROL(epb);
+    FIND_CONTROL(btnIzracunaj);
+    FIND_CONTROL(rg);
+    FIND_CONTROL(ebk);
+    FIND_CONTROL(StaticText1);
+    FIND_CONTROL(StaticText2);
+    FIND_CONTROL(eek);
+    FIND_CONTROL(StaticText3);
+    FIND_CONTROL(StaticText4);
+    FIND_CONTROL(epek);
+    FIND_CONTROL(StaticText5);
+    FIND_CONTROL(StaticText6);
+    FIND_CONTROL(Eiz);
+    FIND_CONTROL(StaticText7);
+    FIND_CONTROL(StaticText8);
+    FIND_CONTROL(efun);
+    FIND_CONTROL(StaticText9);
+    FIND_CONTROL(StaticText10);
+    classifierFields_ = {ebk, eek, epek, Eiz, efun};
 
     const auto notify = [this](void (TFpozmod::*handler)(forms::TObject*)) {
         return [this, handler](forms::TObject* sender) { (this->*handler)(sender); };
@@ -63,6 +58,8 @@ TFpozmod::TFpozmod(forms::TApplication& application) : TForm(application, TFPOZM
         },
     });
 }
+
+#undef FIND_CONTROL
 
 bool TFpozmod::ClassifierMode() const {
     return rg->ItemIndex() != 0;
@@ -91,8 +88,8 @@ void TFpozmod::btnIzracunajClick(forms::TObject* /*Sender*/) {
     for (forms::TEdit* field : classifierFields_) {
         NormaliseClassifier(*field);
     }
-    std::array<std::string, subr::kClassifierFields.size()> shown;
-    std::array<std::string_view, subr::kClassifierFields.size()> texts;
+    std::array<std::string, subr::kClassifierCount> shown;
+    subr::ClassifierTexts texts;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         shown[i] = classifierFields_[i]->Text();
         texts[i] = shown[i];

@@ -56,7 +56,7 @@ private:
     void NormaliseClassifier(forms::TEdit& field);
 
     // The classifier fields in the order of the core's table.
-    std::array<forms::TEdit*, subr::kClassifierFields.size()> classifierFields_{};
+    std::array<forms::TEdit*, subr::kClassifierCount> classifierFields_{};
 };
 
 // The window's description, stored under the window class's name.

@@ -3,6 +3,8 @@
 // run. Texts stand exactly as the window shows them, trailing blanks included.
 #include "Upozmod.h"
 
+#include "classifiers.h"
+
 #include "icons/pozmod_icon.xpm"
 
 namespace {
@@ -106,7 +108,7 @@ forms::FormDescription MakeDescription() {
          .top = 152,
          .width = 73,
          .height = 24,
-         .maxLength = 5,
+         .maxLength = subr::kClassifierFields[0].width,
          .digits = true,
          .tabOrder = 5,
          .accessibleName = "Ind.kor. 5 cifara",
@@ -133,7 +135,7 @@ forms::FormDescription MakeDescription() {
          .top = 152,
          .width = 73,
          .height = 24,
-         .maxLength = 6,
+         .maxLength = subr::kClassifierFields[1].width,
          .digits = true,
          .tabOrder = 8,
          .accessibleName = "Ek.konto 6 cifara",
@@ -160,7 +162,7 @@ forms::FormDescription MakeDescription() {
          .top = 152,
          .width = 33,
          .height = 24,
-         .maxLength = 2,
+         .maxLength = subr::kClassifierFields[2].width,
          .digits = true,
          .tabOrder = 11,
          .accessibleName = "P.ek.kl 2 cifre",
@@ -187,7 +189,7 @@ forms::FormDescription MakeDescription() {
          .top = 152,
          .width = 33,
          .height = 24,
-         .maxLength = 2,
+         .maxLength = subr::kClassifierFields[3].width,
          .digits = true,
          .tabOrder = 14,
          .accessibleName = "Izv.fin 2.cifre",
@@ -214,7 +216,7 @@ forms::FormDescription MakeDescription() {
          .top = 152,
          .width = 41,
          .height = 24,
-         .maxLength = 3,
+         .maxLength = subr::kClassifierFields[4].width,
          .digits = true,
          .tabOrder = 17,
          .accessibleName = "Fun.kl. 3 cifre",

@@ -1,5 +1,6 @@
 #include "control_widgets.h"
 
+#include "font_families.h"
 #include "form.h"
 #include "qt_text.h"
 
@@ -7,11 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace forms::qt {
 
@@ -141,13 +144,13 @@ void SizeToText(QLabel& label, ControlKind kind) {
 }
 
 QFont FormFont(const FormDescription& description) {
-    // The layout was made for a narrow sans-serif; where the described family is missing, one
-    // of about its width keeps the captions inside their places better than a wide default.
     // The font matcher takes the first family present, without listing every font installed.
+    QStringList families{ToQt(description.fontName)};
+    for (const std::string_view family : kFallbackFontFamilies) {
+        families.append(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    }
     QFont font;
-    font.setFamilies({ToQt(description.fontName), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     // Latin captions and entries need no complex shaping; without it, every write and every
     // drawing of a pasted text of a million characters costs two to five times as much.

@@ -202,15 +202,7 @@ bool FormWindow::KeyPressed(QWidget& receiver, const QKeyEvent& event) {
     if (form_.KeyDown(stroke.key, stroke.shift)) {
         return true;
     }
-    // Tab never types a character; an Alt chord is a command, not a character. Enter types what
-    // it types on Windows, whatever the desktop's keyboard makes of the chord.
-    const QList<uint> text = event.text().toUcs4();
-    std::optional<char32_t> typed;
-    if (stroke.key == Key::Return) {
-        typed = TypedByReturn(stroke.shift);
-    } else if (stroke.key != Key::Tab && (stroke.shift & ssAlt) == 0 && text.size() == 1) {
-        typed = text.front();
-    }
+    const std::optional<char32_t> typed = CharacterTyped(TypingOf(stroke, event.text()));
     if (!typed) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "key_translation.h"
 
+#include <QList>
+
 #include <array>
 #include <utility>
 
@@ -32,6 +34,18 @@ KeyStroke TranslateKey(int qtKey, Qt::KeyboardModifiers modifiers) {
         }
     }
     return stroke;
+}
+
+KeyTyping TypingOf(const KeyStroke& stroke, const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    KeyTyping typing;
+    typing.key = stroke.key;
+    typing.shift = stroke.shift;
+    typing.command = (stroke.shift & ssAlt) != 0;
+    if (characters.size() == 1) {
+        typing.character = characters.front();
+    }
+    return typing;
 }
 
 MouseButton TranslateMouseButton(Qt::MouseButton button) {

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "backend.h"
+#include "errors.h"
 #include "key_translation.h"
 #include "page_layout.h"
 #include "web_errors.h"
@@ -435,10 +436,8 @@ void DispatchEvent(val event) {
         for (FormPage* page : std::vector<FormPage*>(Pages())) {
             page->Handle(event);
         }
-    } catch (const std::exception& error) {
-        ReportEscapedError(error);
     } catch (...) {
-        ReportEscapedError(std::runtime_error("Unknown error"));
+        ReportCurrentException(ReportEscapedError);
     }
 }
 

@@ -32,31 +32,35 @@ KeyStroke TranslateKey(const DomKey& key) {
     return stroke;
 }
 
-std::optional<char32_t> TypedCharacter(const DomKey& key) {
-    const bool altGr = key.ctrl && key.alt;
+KeyTyping TypingOf(const DomKey& key) {
+    const KeyStroke stroke = TranslateKey(key);
+    KeyTyping typing;
+    typing.key = stroke.key;
+    typing.shift = stroke.shift;
     if (key.key == "Enter") {
-        if (key.alt || key.meta) {
-            return std::nullopt;
+        typing.command = key.alt || key.meta;
+    } else if (key.key == "Escape") {
+        typing.character = U'\x1B';
+    } else if (key.key == "Backspace") {
+        typing.character = U'\b';
+    } else if (const std::optional<char32_t> c = SingleCharacter(key.key)) {
+        // The DOM reports AltGr as Ctrl and Alt together, and names the letter, not the control
+        // character Ctrl makes of it.
+        const bool altGr = key.ctrl && key.alt;
+        const bool letter = (*c >= U'a' && *c <= U'z') || (*c >= U'A' && *c <= U'Z');
+        if (key.ctrl && !key.alt && letter) {
+            typing.character = static_cast<char32_t>(*c & 0x1F);
+        } else {
+            typing.character = c;
+            typing.command = !altGr && (key.ctrl || key.alt);
         }
-        return key.ctrl ? U'\n' : U'\r';
+        typing.command = typing.command || key.meta;
     }
-    if (key.key == "Escape") {
-        return U'\x1B';
-    }
-    if (key.key == "Backspace") {
-        return U'\b';
-    }
-    const std::optional<char32_t> c = SingleCharacter(key.key);
-    if (!c || key.meta) {
-        return std::nullopt;
-    }
-    if (altGr || (!key.ctrl && !key.alt)) {
-        return c;
-    }
-    if (key.ctrl && !key.alt && ((*c >= U'a' && *c <= U'z') || (*c >= U'A' && *c <= U'Z'))) {
-        return static_cast<char32_t>(*c & 0x1F);
-    }
-    return std::nullopt;
+    return typing;
+}
+
+std::optional<char32_t> TypedCharacter(const DomKey& key) {
+    return CharacterTyped(TypingOf(key));
 }
 
 } // namespace forms::web

@@ -25,6 +25,10 @@ struct KeyStroke {
 
 KeyStroke TranslateKey(const DomKey& key);
 
+// The stroke as the form's typing rule reads it: the character a desktop keyboard would give it,
+// and whether its modifiers make it a command.
+KeyTyping TypingOf(const DomKey& key);
+
 // The character the stroke types, none for a key that types nothing (Tab, the arrows, an Alt
 // or Ctrl chord that is a command). Enter types a carriage return, Ctrl+Enter a line feed, as
 // on a desktop; Ctrl with a letter its control character; AltGr (Ctrl and Alt together) the

@@ -2,6 +2,7 @@
 
 #include "control_windows.h"
 #include "dpi.h"
+#include "errors.h"
 #include "utf16.h"
 
 #include <stdexcept>
@@ -150,14 +151,8 @@ void FormWindow::FocusControl(HWND control, bool selectAll) {
 LRESULT FormWindow::Guarded(const std::function<LRESULT()>& handler) {
     try {
         return handler();
-    } catch (const std::exception& error) {
-        if (reporter_) {
-            reporter_(error);
-        }
     } catch (...) {
-        if (reporter_) {
-            reporter_(std::runtime_error("Unknown error"));
-        }
+        ReportCurrentException(reporter_);
     }
     return 0;
 }
