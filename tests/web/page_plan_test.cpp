@@ -67,9 +67,9 @@ void CollectParts(const PageElement& e, Parts& parts, std::string& box) {
     }
 }
 
-// A field under a caption wider than itself, a group beside it with its second item chosen, a disabled button
-// named for screen readers in a font of its own, and a disabled static text over nothing; texts with the
-// characters markup would have to escape, a form name a CSS string has to.
+// A field (first in the description) under a caption wider than itself, a group beside it with its second
+// item chosen, a disabled button named for screen readers in a font of its own, and a disabled static text
+// over nothing; texts with the characters markup would have to escape, a form name a CSS string has to.
 forms::FormDescription Fixture() {
     forms::FormDescription form;
     form.className = R"(TF\Test)";
@@ -77,13 +77,6 @@ forms::FormDescription Fixture() {
     form.width = 300;
     form.colour = forms::SystemColour::ButtonFace;
     form.controls = {
-        {.name = "lbl",
-         .kind = ControlKind::Label,
-         .left = 8,
-         .top = 8,
-         .width = 70,
-         .height = 16,
-         .text = R"(Name <&"x">)"},
         {.name = "ed",
          .kind = ControlKind::Edit,
          .left = 8,
@@ -93,6 +86,13 @@ forms::FormDescription Fixture() {
          .text = "1\"2",
          .maxLength = 5,
          .digits = true},
+        {.name = "lbl",
+         .kind = ControlKind::Label,
+         .left = 8,
+         .top = 8,
+         .width = 70,
+         .height = 16,
+         .text = R"(Name <&"x">)"},
         {.name = "rg",
          .kind = ControlKind::RadioGroup,
          .left = 80,
@@ -109,7 +109,7 @@ forms::FormDescription Fixture() {
          .width = 50,
          .height = 25,
          .text = "Go",
-         .fontHeight = -16,
+         .fontHeight = -15,
          .enabled = false,
          .accessibleName = "Compute"},
         {.name = "st",
@@ -166,15 +166,16 @@ TEST(PagePlan, EachControlsPartsAreItsElements) {
     EXPECT_EQ(box, R"(div#TF\Test)");
 }
 
-// Places and sizes (a text sizes itself, so it has none), fonts where set, the form's box with
-// the smallest margin on every side and the desktop's font by default, each cell's share.
+// Places and sizes (a text sizes itself, so it has none), fonts where set (a 15-pixel font's line
+// is 18.46 pixels, rounded), the form's box with the smallest margin on every side and the
+// desktop's font by default, each cell's share.
 TEST(PagePlan, StyleRulesGivePlacesSizesFontsAndShares) {
     const forms::web::PagePlan plan = forms::web::PlanPage(Fixture());
     EXPECT_EQ(forms::web::StyleSheetText(plan.rules),
-              R"([id="lbl"]{--left:8px;--top:8px;})"
               R"([id="ed"]{--left:8px;--top:24px;--width:60px;--height:24px;})"
+              R"([id="lbl"]{--left:8px;--top:8px;})"
               R"([id="rg"]{--left:80px;--top:8px;--width:70px;--height:60px;})"
-              R"([id="btn"]{--left:8px;--top:80px;--width:50px;--height:25px;--font:16px;--line:20px;})"
+              R"([id="btn"]{--left:8px;--top:80px;--width:50px;--height:25px;--font:15px;--line:18px;})"
               R"([id="st"]{--left:70px;--top:80px;})"
               R"([id="TF\\Test"]{--form-width:158px;--form-height:113px;--font:13px;--line:16px;})"
               R"([id="ed.cell"]{--cell:70;})"
@@ -182,6 +183,37 @@ TEST(PagePlan, StyleRulesGivePlacesSizesFontsAndShares) {
               R"([id="btn.cell"]{--cell:50;})"
               R"([id="st.cell"]{--cell:30;})");
     EXPECT_EQ(plan.formWidth, 158);
+}
+
+// An edit's limit and keyboard: a limit only where there is one, the numeric keyboard only for
+// digits.
+TEST(PagePlan, AnEditsLimitAndKeyboardFollowItsDescription) {
+    const struct {
+        int maxLength;
+        bool digits;
+        const char* attributes; // after the edit's id and the ones every edit has
+    } cases[] = {
+        {0, false, ""},
+        {1, false, R"( maxlength="1")"},
+        {0, true, R"( inputmode="numeric")"},
+        {20, true, R"( maxlength="20" inputmode="numeric")"},
+    };
+    for (const auto& c : cases) {
+        forms::FormDescription form;
+        form.controls = {{.name = "e",
+                          .kind = ControlKind::Edit,
+                          .width = 10,
+                          .height = 10,
+                          .maxLength = c.maxLength,
+                          .digits = c.digits}};
+        const forms::web::PagePlan plan = forms::web::PlanPage(form);
+        const PageElement& box = plan.frame.children.at(1);
+        EXPECT_EQ(Markup(box.children.at(0).children.at(0).children.at(0)),
+                  std::string(R"(<input type="text" id="e" value="" autocomplete="off" spellcheck="false")"
+                              R"( enterkeyhint="next")") +
+                      c.attributes + "></input>")
+            << c.maxLength << " " << c.digits;
+    }
 }
 
 // The calculator: every control and every item of its mode has each of its parts in exactly
