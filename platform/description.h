@@ -67,4 +67,16 @@ struct FormDescription {
     std::vector<ControlDescription> controls; // in the order they are stored
 };
 
+// The radio item the form makes for the item of that index of a radio group: its name, text,
+// font and place in the group's tab order.
+inline ControlDescription ItemDescription(const ControlDescription& group, int index) {
+    ControlDescription item;
+    item.name = group.name + "[" + std::to_string(index) + "]";
+    item.kind = ControlKind::RadioItem;
+    item.text = group.items[static_cast<std::size_t>(index)];
+    item.fontHeight = group.fontHeight;
+    item.tabOrder = index;
+    return item;
+}
+
 } // namespace forms

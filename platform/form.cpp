@@ -31,16 +31,6 @@ std::unique_ptr<TControl> MakeControl(TForm& form, const ControlDescription& des
     throw EInvalidOperation("A description cannot hold the radio item " + description.name);
 }
 
-ControlDescription ItemDescription(const ControlDescription& group, int index) {
-    ControlDescription item;
-    item.name = group.name + "[" + std::to_string(index) + "]";
-    item.kind = ControlKind::RadioItem;
-    item.text = group.items[static_cast<std::size_t>(index)];
-    item.fontHeight = group.fontHeight;
-    item.tabOrder = index;
-    return item;
-}
-
 } // namespace
 
 TForm::TForm(TApplication& application, const FormDescription& description)

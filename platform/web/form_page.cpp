@@ -4,16 +4,13 @@
 #include "backend.h"
 #include "errors.h"
 #include "key_translation.h"
-#include "page_layout.h"
+#include "page_plan.h"
 #include "web_errors.h"
 
 #include <emscripten/bind.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace forms::web {
@@ -35,39 +32,6 @@ std::string Px(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
-void Add(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) {
-        out += part;
-    }
-}
-
-// A selector for the element of that id (a CSS string: any name).
-std::string IdSelector(const std::string& id) {
-    std::string out = "[id=\"";
-    for (const char c : id) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + "\"]";
-}
-
-// The height of a font's text line: 16 pixels for the desktop's 13-pixel font, in proportion.
-int LineHeight(int fontHeight) {
-    return (std::abs(fontHeight) * 16 + 6) / 13;
-}
-
-std::string FontRule(int fontHeight) {
-    return fontHeight == 0
-               ? std::string()
-               : "--font:" + Px(std::abs(fontHeight)) + ";--line:" + Px(LineHeight(fontHeight)) + ";";
-}
-
-bool Sized(const ControlDescription& d) {
-    return d.kind != ControlKind::Label && d.kind != ControlKind::StaticText;
-}
-
 MouseButton ButtonOf(int domButton) {
     switch (domButton) {
     case 0:
@@ -87,29 +51,21 @@ FormPage::FormPage(TForm& form, val mount)
     const FormDescription& d = form.Description();
     // A tab stands for a window's title bar: it shows the window's caption, as the heading does.
     document_.set("title", d.caption);
-    frame_ = document_.call<val>("createElement", std::string("div"));
-    frame_["classList"].call<void>("add", std::string("frame"));
-    frame_.set("hidden", true);
-    std::string html;
-    std::string css;
-    Add(html,
-        {"<h1>", Html(d.caption), "</h1><div class=\"form",
-         d.colour == SystemColour::ButtonFace ? " buttonface" : "", "\" id=\"", Html(d.className), "\">"});
-    Build(html, css);
-    html += "</div>";
-    frame_.set("innerHTML", html);
-    root_ = frame_.call<val>("querySelector", std::string(".form"));
-    for (TControl* control : form.Controls()) {
-        Adopt(*control);
+    const PagePlan plan = PlanPage(d);
+    frame_ = Create(plan.frame);
+    for (const TControl* control : form.Controls()) {
+        if (control->Kind() == ControlKind::RadioGroup) {
+            elements_[control].itemIndex = control->Description().itemIndex;
+        }
     }
     sheet_ = val::global("CSSStyleSheet").new_();
-    sheet_.call<void>("replaceSync", css);
+    sheet_.call<void>("replaceSync", StyleSheetText(plan.rules));
     document_["adoptedStyleSheets"].call<void>("push", sheet_);
     mount.call<void>("appendChild", frame_);
 
     // Where the screen holds the form at its described size, the controls stand at their places;
     // on a narrower one (a phone) the rows stand one under another.
-    fixedLayout_ = window_.call<val>("matchMedia", "(min-width: " + Px(formWidth_ + 2 + 16) + ")");
+    fixedLayout_ = window_.call<val>("matchMedia", "(min-width: " + Px(plan.formWidth + 2 + 16) + ")");
     FitLayout();
     fixedLayout_.call<void>("addEventListener", std::string("change"), Listener());
 
@@ -133,115 +89,37 @@ FormPage::~FormPage() {
     Pages().erase(std::find(Pages().begin(), Pages().end(), this));
 }
 
-// The form's elements in reading order: each row, each cell of it, its captions and then its
-// control. A control captioned by visible texts takes its name from them; one without any, from
-// the description. Beside them, a style sheet with each control's place, size and font as
-// custom properties, which the page's own style sheet applies for the layout at hand, and each
-// cell's share of a row on a narrow screen: its widest member's width. The box holds every
-// control with the smallest margin the description leaves on its left and top also on its
-// right and bottom.
-void FormPage::Build(std::string& html, std::string& css) {
-    const FormDescription& f = form_.Description();
-    const std::vector<ControlDescription>& controls = f.controls;
-    int right = 0;
-    int bottom = 0;
-    int margin = f.width;
-    for (const ControlDescription& d : controls) {
-        right = std::max(right, d.left + d.width);
-        bottom = std::max(bottom, d.top + d.height);
-        margin = std::min({margin, d.left, d.top});
-        Add(css, {IdSelector(d.name), "{--left:", Px(d.left), ";--top:", Px(d.top), ";"});
-        if (Sized(d)) {
-            Add(css, {"--width:", Px(d.width), ";--height:", Px(d.height), ";"});
-        }
-        Add(css, {FontRule(d.fontHeight), "}"});
+// The element as planned, its children in it; the handles of a control's parts are kept.
+val FormPage::Create(const PageElement& plan) {
+    val element = document_.call<val>("createElement", plan.tag);
+    if (!plan.classes.empty()) {
+        element.set("className", plan.classes);
     }
-    formWidth_ = right + margin;
-    Add(css, {IdSelector(f.className), "{--form-width:", Px(formWidth_), ";--form-height:",
-              Px(bottom + margin), ";", FontRule(f.fontHeight == 0 ? -13 : f.fontHeight), "}"});
-
-    for (const PageRow& row : ReadingOrder(controls)) {
-        html += "<div class=\"row\">";
-        for (const PageCell& cell : row) {
-            const ControlDescription& first =
-                controls[cell.control >= 0 ? static_cast<std::size_t>(cell.control) : cell.captions.front()];
-            const std::string id = first.name + ".cell";
-            Add(html, {"<div class=\"cell\" id=\"", Html(id), "\">"});
-            int width = first.width;
-            std::string names;
-            for (const std::size_t i : cell.captions) {
-                const ControlDescription& c = controls[i];
-                Add(html, {"<span class=\"text", c.kind == ControlKind::StaticText ? " static" : "",
-                           "\" id=\"", Html(c.name), c.enabled ? "\">" : "\" aria-disabled=\"true\">",
-                           Html(c.text), "</span>"});
-                Add(names, {names.empty() ? "" : " ", c.name});
-                width = std::max(width, c.width);
-            }
-            if (cell.control >= 0) {
-                ControlMarkup(html, *form_.FindControl(first.name), names);
-            }
-            html += "</div>";
-            Add(css, {IdSelector(id), "{--cell:", std::to_string(width), "}"});
-        }
-        html += "</div>";
+    for (const auto& [name, value] : plan.attributes) {
+        element.call<void>("setAttribute", name, value);
     }
-}
-
-void FormPage::ControlMarkup(std::string& html, const TControl& control, const std::string& captions) const {
-    const ControlDescription& d = control.Description();
-    const bool group = control.Kind() == ControlKind::RadioGroup;
-    Add(html, {group                                   ? "<fieldset"
-               : control.Kind() == ControlKind::Button ? "<button type=\"button\""
-                                                       : "<input type=\"text\"",
-               " id=\"", Html(d.name), "\"", d.enabled ? "" : " disabled"});
-    if (!captions.empty()) {
-        Add(html, {" aria-labelledby=\"", Html(captions), "\""});
-    } else if (!d.accessibleName.empty()) {
-        Add(html, {" aria-label=\"", Html(d.accessibleName), "\""});
+    if (!plan.text.empty()) {
+        element.set("textContent", plan.text);
     }
-    if (control.Kind() == ControlKind::Edit) {
-        // The user's limit, which the browser holds against typing and pasting, never against the
-        // program's writes; the soft keyboard's action key walks on, as Enter does.
-        Add(html, {" value=\"", Html(d.text),
-                   "\" autocomplete=\"off\" spellcheck=\"false\" enterkeyhint=\"next\""});
-        if (d.maxLength > 0) {
-            Add(html, {" maxlength=\"", std::to_string(d.maxLength), "\""});
-        }
-        if (d.digits) {
-            html += " inputmode=\"numeric\"";
-        }
-        html += ">";
-    } else if (!group) {
-        Add(html, {">", Html(d.text), "</button>"});
-    } else {
-        // Each item is named by its own caption, as shown, blanks and all.
-        Add(html, {"><legend>", Html(d.text), "</legend>"});
-        for (const TRadioItem* item : dynamic_cast<const TRadioGroup&>(control).Buttons()) {
-            const std::string id = Html(item->Name());
-            Add(html,
-                {"<label><input type=\"radio\" name=\"", Html(d.name), "\" id=\"", id,
-                 "\" aria-labelledby=\"", id, ".caption\"", item->Index() == d.itemIndex ? " checked" : "",
-                 "><span id=\"", id, ".caption\">", Html(item->Description().text), "</span></label>"});
-        }
-        html += "</fieldset>";
+    for (const PageElement& child : plan.children) {
+        element.call<void>("append", Create(child));
     }
-}
-
-// The elements of a control, found in the form's own markup.
-void FormPage::Adopt(const TControl& control) {
-    val element = root_.call<val>("querySelector", IdSelector(control.Name()));
-    val text = element;
-    val box = element;
-    if (control.Kind() == ControlKind::RadioGroup) {
-        text = element.call<val>("querySelector", std::string("legend"));
-        itemIndex_[&control] = control.Description().itemIndex;
-    } else if (control.Kind() == ControlKind::RadioItem) {
-        box = element["parentElement"];
-        text = element["nextElementSibling"];
+    if ((plan.parts & kHoldsControls) != 0) {
+        root_ = element;
     }
-    elements_.emplace(&control, element);
-    texts_.emplace(&control, text);
-    boxes_.emplace(&control, box);
+    if (!plan.control.empty()) {
+        ControlElements& parts = elements_[form_.FindControl(plan.control)];
+        if ((plan.parts & kCarriesState) != 0) {
+            parts.state = element;
+        }
+        if ((plan.parts & kCarriesText) != 0) {
+            parts.text = element;
+        }
+        if ((plan.parts & kShowsControl) != 0) {
+            parts.box = element;
+        }
+    }
+    return element;
 }
 
 void FormPage::FitLayout() {
@@ -257,7 +135,7 @@ void FormPage::Show() {
 }
 
 void FormPage::SetItemIndex(const TControl& group, int index) {
-    itemIndex_[&group] = index;
+    elements_.at(&group).itemIndex = index;
     for (const TRadioItem* item : dynamic_cast<const TRadioGroup&>(group).Buttons()) {
         ElementOf(*item).set("checked", item->Index() == index);
     }
