@@ -30,11 +30,11 @@ SOURCE_ENDINGS = (".cpp", ".h")
 # Which preset compiles a file and which of its build's tests can notice a fault in it, the
 # nearest first: the first failing test ends a mutant's run, so the quick and close ones go first.
 # The first prefix that matches a file's path counts. Each entry is a test folder, and where only
-# some of its tests can fail, a ctest -R pattern for those: the CLI's own tests take their expected
-# values from the library and stay green with any fault in it (letters counted from 11, say), and
-# only the installed example's written-out output, among them, shows one; only the real program,
-# in the accessibility test, runs the program's main block; the native key and layout tests never
-# load the site.
+# some of its tests can fail, a ctest -R pattern for those: only the real program, in the
+# accessibility test, runs the program's main block (the window's tests link the window, not
+# it); the native key and layout tests never load the site. The CLI's folder does count for the
+# library: its checker's and builder's tests, the installed example and the program's written-out
+# answers go red with a fault in it (12 of its 36 tests with letters counted from 11).
 Tests = list[tuple[str, str | None]]
 COVERAGE: list[tuple[str, str, Tests]] = [
     ("platform/web/site/", "web", [("tests/web", "^web_site_tests$"), ("tests/window", None), ("tests/model", None)]),
@@ -52,7 +52,7 @@ COVERAGE: list[tuple[str, str, Tests]] = [
     ),
     ("cli/io_windows", "windows", [("tests/cli", None), ("tests/windows", None)]),
     ("cli/", "release", [("tests/cli", None), ("tests/cli_robustness", None)]),
-    ("core/", "release", [("tests/core", None), ("tests/cli", r"^InstalledPackage\."), ("tests/window", None)]),
+    ("core/", "release", [("tests/core", None), ("tests/cli", None), ("tests/window", None)]),
     ("utf/", "release", [("tests/utf", None), ("tests/cli", None)]),
     ("ui/", "release", [("tests/ui", None), ("tests/window", None), ("tests/model", None)]),
     ("app/", "release", [("tests/ui", "^window_accessibility$")]),
