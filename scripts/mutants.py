@@ -482,6 +482,12 @@ def run(command: list[str], seconds: int, log: Path) -> str:
             os.killpg(process.pid, signal.SIGKILL)
             process.wait()
             return "timeout"
+        except BaseException:
+            # A stopped run takes its build or tests with it, or they would go on with the
+            # mutant after its file is put back.
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            raise
 
 
 def build(preset: str, log: Path, seconds: int = BUILD_SECONDS) -> str:
