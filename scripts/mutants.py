@@ -338,7 +338,9 @@ def page_mutants_of_line(path: str, number: int, line: str) -> list[Mutant]:
         for directive in policy.group(2).split("; "):
             name = directive.split(" ")[0]
             if name:
-                widened = f"{name} *"
+                # Any source beside the ones written: the policy only grows, so what the page
+                # needs (its hashes, the program's compiling) stays allowed.
+                widened = f"{name} *" if directive == f"{name} 'none'" else f"{directive} *"
                 at = start + offset
                 widened_line = line[:at] + widened + line[at + len(directive) :]
                 found.append(Mutant(path, number, "policy widened", line, widened_line))

@@ -3,7 +3,7 @@
 # turned, a constant off by one, a condition negated, a call statement removed, a returned value
 # replaced, an element dropped from a braced list of literals, one character of a literal that
 # is data changed) and in the site's own files (the worker, the page's start and the page's
-# policy: an option dropped, a comparison turned, a call removed, a source widened to '*'), one
+# policy: an option dropped, a comparison turned, a call removed, '*' added to a source), one
 # at a time, builds each in a copy of the tree of its own (build/mutants/src) in the preset that
 # compiles or assembles that file (release; windows for platform/win32/ and the Windows I/O; web
 # for platform/web/ and the site), runs the tests of that build that can notice a fault in the
