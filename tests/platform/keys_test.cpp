@@ -48,7 +48,12 @@ void Press(FormFixture& f, Key key, int shift) {
 TEST(Keys, EnterTypesWhatWindowsKeyboardTypesWithEachChord) {
     for (const auto& chord : kTypedByEnter) {
         SCOPED_TRACE(chord.shift);
-        const std::optional<char32_t> typed = forms::TypedByReturn(chord.shift);
+        // As a backend reports Enter: the layout's carriage return, and Alt held as a command.
+        const std::optional<char32_t> typed =
+            forms::CharacterTyped({.key = Key::Return,
+                                   .shift = chord.shift,
+                                   .character = U'\r',
+                                   .command = (chord.shift & forms::ssAlt) != 0});
         EXPECT_EQ(typed.value_or(0), chord.typed);
         EXPECT_EQ(typed.has_value(), chord.typed != 0);
     }

@@ -1,5 +1,5 @@
 // A character of each UTF-8 length, written and read back; one above U+FFFF in UTF-16's halves;
-// an odd byte at the end of UTF-16.
+// an odd byte at the end of UTF-16; UTF-16 read in pieces of any size.
 #include "utf.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@ TEST(Utf8, WritesAndReadsACharacterOfEachLength) {
                  {U'\uFFFF', "\xEF\xBF\xBF"},
                  {U'\U00010000', "\xF0\x90\x80\x80"},
                  {U'\U0001F600', "\xF0\x9F\x98\x80"},
-                 {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"}};
+                 {U'\U0010FFFF', "\xF4\x8F\xBF\xBF"},
+                 // A continuation byte whose low bits are clear: a stray bit shows there.
+                 {U'\u0100', "\xC4\x80"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(utf::ToUtf8(c.c), c.utf8);
@@ -72,6 +74,36 @@ TEST(Utf16, AnOddLastByteBecomesAReplacementWhateverItsValue) {
         decoder.Feed(std::string_view(&odd, 1), out);
         decoder.Finish(out);
         EXPECT_EQ(out, "A\xEF\xBF\xBD");
+    }
+}
+
+TEST(Utf16, ReadsTheSameTextWhateverThePiecesAndReplacesWhatIsLeftHalf) {
+    using namespace std::string_literals;
+    const struct {
+        bool bigEndian;
+        std::string bytes, utf8;
+    } cases[] = {
+        {false, "\x00\x01"s, "\xC4\x80"},                 // a unit whose first byte is zero
+        {true, "\x01\x00"s, "\xC4\x80"},                  // the same, the high byte first
+        {false, "A\x00\x00"s, "A\xEF\xBF\xBD"},           // an odd zero byte at the end
+        {false, "\x3D\xD8"s, "\xEF\xBF\xBD"},             // a first half with no second at the end
+        {false, "\x00\xDC\x41\x00"s, "\xEF\xBF\xBD\x41"}, // a second half with no first, then A
+        {false, "\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        std::string whole;
+        utf::Utf16Decoder atOnce(c.bigEndian);
+        atOnce.Feed(c.bytes, whole);
+        atOnce.Finish(whole);
+        EXPECT_EQ(whole, c.utf8);
+        std::string byByte;
+        utf::Utf16Decoder inBytes(c.bigEndian);
+        for (const char b : c.bytes) {
+            inBytes.Feed(std::string_view(&b, 1), byByte);
+        }
+        inBytes.Finish(byByte);
+        EXPECT_EQ(byByte, c.utf8);
     }
 }
 
