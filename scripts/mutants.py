@@ -39,6 +39,9 @@ SOURCE_ENDINGS = (".cpp", ".h")
 Tests = list[tuple[str, str | None]]
 COVERAGE: list[tuple[str, str, Tests]] = [
     ("platform/web/site/", "web", [("tests/web", "^web_site_"), ("tests/window", None), ("tests/model", None)]),
+    # The fallback faces: the page's copy is held to them by a native test of the web build; no
+    # window on this machine shows a face it lacks.
+    ("platform/font_families.h", "web", [("tests/web", "^PageFonts\\.")]),
     # Win32's plan of its windows is plain C++, checked by native tests.
     ("platform/win32/window_plan", "release", [("tests/platform", None)]),
     ("platform/win32/", "windows", [("tests/platform/win32", None), ("tests/window", None), ("tests/model", None)]),
