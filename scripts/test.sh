@@ -31,7 +31,14 @@ beside=$!
 set +m
 trap 'kill -- -"$beside" 2>/dev/null || true' EXIT
 # The rest of the sanitizer build, then its tests; a failed build shows itself again here, in full.
+# Once the fuzzers are done, what is left of the build runs at the normal priority again: at the
+# idle one, a machine busy with other work would starve it and the command would never end.
 asan_workflow() {
+    for _ in 1 2 3; do # again, for what was started while the last pass ran
+        for pid in $(pgrep -g "$beside" || true); do
+            chrt --all-tasks --other --pid 0 "$pid" 2>/dev/null || true
+        done
+    done
     wait "$beside" || true
     trap - EXIT
     cmake --workflow --preset asan
