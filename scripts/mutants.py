@@ -32,10 +32,11 @@ SOURCE_ENDINGS = (".cpp", ".h")
 # The first prefix that matches a file's path counts. Each entry is a test folder, and where only
 # some of its tests can fail, a ctest -R pattern for those: only the real program, in the
 # accessibility test, runs the program's main block (the window's tests link the window, not
-# it); the native key and layout tests never load the site. The real program also runs in the test of
-# its exit status and in the one of a display that cannot be opened. The CLI's folder does count for the
-# library: its checker's and builder's tests, the installed example and the program's written-out
-# answers go red with a fault in it (12 of its 36 tests with letters counted from 11).
+# it); the native key and layout tests never load the site. The real program also runs in the
+# test of its exit status and in the one of a display that cannot be opened. The CLI's folder does
+# count for the library: its checker's and builder's tests, the installed example and the
+# program's written-out answers go red with a fault in it (12 of its 36 tests with letters
+# counted from 11).
 Tests = list[tuple[str, str | None]]
 COVERAGE: list[tuple[str, str, Tests]] = [
     ("platform/web/site/", "web", [("tests/web", "^web_site_"), ("tests/window", None), ("tests/model", None)]),
@@ -49,7 +50,13 @@ COVERAGE: list[tuple[str, str, Tests]] = [
     (
         "platform/qt/",
         "release",
-        [("tests/platform/qt", None), ("tests/window", None), ("tests/ui", None), ("tests/model", None)],
+        [
+            ("tests/platform/qt", None),
+            ("tests/window", None),
+            ("tests/ui", None),
+            ("tests/model", None),
+            ("app", "^Window\\.SaysWhichDisplay"),
+        ],
     ),
     (
         "platform/",
@@ -60,7 +67,16 @@ COVERAGE: list[tuple[str, str, Tests]] = [
     ("cli/", "release", [("tests/cli", None), ("tests/cli_robustness", None)]),
     ("core/", "release", [("tests/core", None), ("tests/cli", None), ("tests/window", None)]),
     ("utf/", "release", [("tests/utf", None), ("tests/cli", None)]),
-    ("ui/", "release", [("tests/ui", None), ("tests/window", None), ("tests/model", None)]),
+    (
+        "ui/",
+        "release",
+        [
+            ("tests/ui", None),
+            ("tests/window", None),
+            ("tests/model", None),
+            ("tests/platform", "^(WindowMembers|CalculatorKeys)\\."),
+        ],
+    ),
     (
         "app/",
         "release",
