@@ -624,6 +624,19 @@ TEST_F(Site, AClickIntoAFieldSelectsNothing) {
               nlohmann::json({"epod", 0}));
 }
 
+// The browser may move the focus by itself, without a key the page sees: a phone keyboard's
+// arrows between fields, a screen reader. The field left is normalised all the same, as on any
+// move of the focus to another control.
+TEST_F(Site, AFocusMovedByTheBrowserItselfNormalisesTheFieldLeft) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    Click("rg[1]");
+    ASSERT_TRUE(page_.WaitFor("document.activeElement.id === 'ebk'"));
+    Type("1");
+    page_.Evaluate("document.getElementById('eek').focus()");
+    EXPECT_EQ(Value("ebk"), "00001");
+    EXPECT_EQ(page_.Evaluate("document.activeElement.id"), "eek");
+}
+
 // Nothing is kept between two runs: a reload, or a visit anew, shows the window as it starts,
 // and the page has stored nothing in the browser.
 TEST_F(Site, KeepsNothingBetweenTwoRuns) {
