@@ -17,7 +17,6 @@ namespace {
 
 using window_test::BrowserPage;
 using window_test::DevToolsPipe;
-using namespace std::chrono_literals;
 
 const std::string kSite = POZMOD_SITE_DIR;
 const std::string kFocusInData = "document.activeElement && document.activeElement.id === 'epod'";
@@ -109,6 +108,7 @@ protected:
         const nlohmann::json shown =
             page_.Evaluate("(() => { const f = " + kFailure +
                            "; return [f ? f.textContent : '', f ? f.checkVisibility() : false,"
+                           " f ? f.getAttribute('role') : '',"
                            " !!document.getElementById('epod'), document.body.innerText.trim() === (f ? "
                            "f.textContent : '')]; })()");
         const std::string text = shown[0];
@@ -116,8 +116,9 @@ protected:
         EXPECT_NE(text.find("kopiju stranice sa diska"), std::string::npos) << text;
         EXPECT_NE(text.find("drugi pregledac"), std::string::npos) << text;
         EXPECT_TRUE(shown[1].get<bool>()) << "the sentence is not seen";
-        EXPECT_FALSE(shown[2].get<bool>()) << "a form without its program";
-        EXPECT_TRUE(shown[3].get<bool>()) << "the page shows more than the sentence";
+        EXPECT_EQ(shown[2], "alert") << "a screen reader is not told at once";
+        EXPECT_FALSE(shown[3].get<bool>()) << "a form without its program";
+        EXPECT_TRUE(shown[4].get<bool>()) << "the page shows more than the sentence";
     }
 
     std::string context_;
@@ -153,13 +154,14 @@ TEST_F(SiteServedBadly, SaysSoInABrowserWithoutWebAssembly) {
 TEST_F(SiteServedBadly, SaysInALineWhenAFileOfTheSiteIsMissing) {
     const BadHost host({}, {"icon-192.png"});
     page_.Open(host.Url(), kFocusInData);
-    ASSERT_TRUE(page_.WaitFor(kNote, 10s)) << "no line says the site is not kept offline";
+    ASSERT_TRUE(page_.WaitFor(kNote)) << "no line says the site is not kept offline";
     const nlohmann::json note = page_.Evaluate("(() => { const n = " + kNote +
                                                "; return [n.textContent, n.checkVisibility(),"
-                                               " n.closest('.form') === null]; })()");
+                                               " n.closest('.form') === null, n.getAttribute('role')]; })()");
     EXPECT_NE(note[0].get<std::string>().find("ne cuva za rad bez mreze"), std::string::npos) << note[0];
     EXPECT_TRUE(note[1].get<bool>());
     EXPECT_TRUE(note[2].get<bool>()) << "the line stands in the form";
+    EXPECT_EQ(note[3], "status") << "a note that the page goes on is no alert";
     EXPECT_TRUE(page_.Evaluate("!!document.getElementById('epod')").get<bool>());
 }
 
@@ -169,14 +171,14 @@ TEST_F(SiteServedBadly, SaysInALineWhenStorageIsRefused) {
                {{"source", "navigator.serviceWorker.register = () => "
                            "Promise.reject(new DOMException('refused', 'SecurityError'));"}});
     page_.Open(host.Url(), kFocusInData);
-    EXPECT_TRUE(page_.WaitFor(kNote, 10s)) << "no line says the site is not kept offline";
+    EXPECT_TRUE(page_.WaitFor(kNote)) << "no line says the site is not kept offline";
 }
 
 // Served whole, the page says nothing once its worker keeps it.
 TEST_F(SiteServedBadly, SaysNothingWhenAllIsWell) {
     const BadHost host;
     page_.Open(host.Url(), kFocusInData);
-    ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller !== null", 10s)) << "the site is not kept";
+    ASSERT_TRUE(page_.WaitFor("navigator.serviceWorker.controller !== null")) << "the site is not kept";
     EXPECT_FALSE(page_.Evaluate("!!" + kNote + " || !!" + kFailure).get<bool>());
     ExpectNoMessages();
 }
@@ -204,7 +206,7 @@ TEST_F(SiteServedBadly, FitsAPhonesKeyboardAndFingers) {
     page_.Call("Emulation.clearDeviceMetricsOverride");
     page_.Call("Emulation.setDeviceMetricsOverride",
                {{"width", 1280}, {"height", 800}, {"deviceScaleFactor", 1}, {"mobile", false}});
-    ASSERT_TRUE(page_.WaitFor("document.querySelector('.frame.fixed') !== null", 5s));
+    ASSERT_TRUE(page_.WaitFor("document.querySelector('.frame.fixed') !== null"));
     EXPECT_EQ(page_.Evaluate("document.getElementById('rg[1]').getBoundingClientRect().width").get<double>(),
               13);
 }
@@ -239,7 +241,7 @@ TEST_F(SiteServedBadly, ShowsTheFocusInLightDarkAndForcedColours) {
         page_.Open("file://" + kSite + "/index.html", kFocusInData);
         const std::string without = picture();
         tab(0);
-        ASSERT_TRUE(page_.WaitFor("document.activeElement.id === 'btnIzracunaj'", 5s));
+        ASSERT_TRUE(page_.WaitFor("document.activeElement.id === 'btnIzracunaj'"));
         EXPECT_NE(picture(), without) << "the focused button looks as without the focus";
     }
     ExpectNoMessages();
