@@ -190,6 +190,10 @@ Contents Settings() {
     ReadFolder(Environment(L"SystemRoot"), false, contents);
     const std::wstring program = L"Z:" + forms::win32::Widen(POZMOD_EXE);
     ReadFolder(program.substr(0, program.find_last_of(L"/\\")), false, contents);
+    // The temporary folder keeps nothing between runs, and the prefix's other processes come and
+    // go in it at any time (a file of theirs removed while the program ran was taken for its own).
+    const std::wstring temporary = Environment(L"TEMP") + L"\\";
+    std::erase_if(contents, [&](const auto& entry) { return entry.first.starts_with(temporary); });
     return contents;
 }
 
