@@ -49,7 +49,11 @@ def main():
     try:
         found = set()
         texts = {}
-        deadline = time.time() + 30
+        # The window's tree reaches the bus when Qt's bridge and the registry, both started on
+        # demand, have answered; on a busy machine one call to the registry alone can take its
+        # whole 25 s time-out. So the wait is for the tree, and the limit only a safety net,
+        # under ctest's own.
+        deadline = time.time() + 240
         while time.time() < deadline:
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
