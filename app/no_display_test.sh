@@ -41,4 +41,30 @@ check "pozmod: cannot open the display (DISPLAY=:$n)" QT_QPA_PLATFORM=xcb DISPLA
 check "pozmod: cannot open the display (WAYLAND_DISPLAY=no-such-wayland-0)" WAYLAND_DISPLAY=no-such-wayland-0
 check "pozmod: cannot open the display (WAYLAND_DISPLAY=no-such-wayland-0)" QT_QPA_PLATFORM=wayland \
     WAYLAND_DISPLAY=no-such-wayland-0
+check "pozmod: cannot open the display (WAYLAND_DISPLAY=no-such-wayland-0, DISPLAY=:$n)" \
+    WAYLAND_DISPLAY=no-such-wayland-0 DISPLAY=":$n"
+
+# Where the window does start, what Qt says while it starts (held until it is known whether the
+# display opens) is written out, and what it says later goes out at once: here the warnings of
+# an unset XDG_RUNTIME_DIR, made as the application is, and of the offscreen platform, made when
+# the window is shown. Waited for line by line; the limit is only a safety net.
+err="$runtime/started"
+env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$program" 2>"$err" </dev/null >/dev/null &
+started=$!
+for expected in "QStandardPaths: XDG_RUNTIME_DIR not set" "This plugin does not support propagateSizeHints()"; do
+    for _ in $(seq 600); do
+        grep -qF "$expected" "$err" && break
+        kill -0 "$started" 2>/dev/null || break
+        sleep 0.1
+    done
+    if grep -qF "$expected" "$err"; then
+        echo "ok: started, and Qt's '$expected' written out"
+    else
+        echo "FAILED: started, but Qt's '$expected' never written; its messages:"
+        sed 's/^/    /' "$err"
+        failed=1
+    fi
+done
+kill "$started" 2>/dev/null
+wait "$started" 2>/dev/null
 exit $failed
