@@ -53,7 +53,7 @@ COVERAGE: list[tuple[str, str, Tests]] = [
         "release",
         [("tests/platform", None), ("tests/window", None), ("tests/ui", None), ("tests/model", None)],
     ),
-    ("cli/io_windows", "windows", [("tests/cli", None), ("tests/windows", None)]),
+    ("cli/io_windows", "windows", [("tests/cli", None), ("tests/cli_windows", None)]),
     ("cli/", "release", [("tests/cli", None), ("tests/cli_robustness", None)]),
     ("core/", "release", [("tests/core", None), ("tests/cli", None), ("tests/window", None)]),
     ("utf/", "release", [("tests/utf", None), ("tests/cli", None)]),
