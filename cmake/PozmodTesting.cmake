@@ -41,3 +41,28 @@ function(pozmod_add_test_shards)
         set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" ${arg_PROPERTIES})
     endforeach()
 endfunction()
+
+# Registers a QTest program as one test per test function, named target.function, so that ctest
+# can pick one (ctest -R) and runs them side by side. The functions are listed by the program
+# itself (-functions) after each build, as gtest_discover_tests lists GoogleTest's cases:
+#   pozmod_add_qtest(target [ENVIRONMENT var=value...])
+function(pozmod_add_qtest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT")
+    set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_functions.cmake)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -D "PROGRAM=$<TARGET_FILE:${target}>" -D "PREFIX=${target}"
+            -D "ENVIRONMENT=${arg_ENVIRONMENT}" -D "OUTPUT=${listed}"
+            -P ${POZMOD_QTEST_LIST_SCRIPT}
+        BYPRODUCTS ${listed}
+        VERBATIM)
+    # Before the first build there is nothing to list: a test that says so stands in.
+    file(WRITE ${include}
+        "if(EXISTS \"${listed}\")\n"
+        "    include(\"${listed}\")\n"
+        "else()\n"
+        "    add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+endfunction()
+set(POZMOD_QTEST_LIST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PozmodQtestList.cmake)

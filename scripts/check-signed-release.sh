@@ -26,8 +26,8 @@ fail() {
     exit 1
 }
 
-# shellcheck source=tests/windows/signing_helpers.sh
-. tests/windows/signing_helpers.sh
+# shellcheck source=tests/packaging_windows/signing_helpers.sh
+. tests/packaging_windows/signing_helpers.sh
 keys=$work/keys
 throwaway_keys "$keys"
 minisign -G -W -p "$keys/minisign.pub" -s "$keys/minisign.key" >/dev/null

@@ -34,9 +34,8 @@ SOURCE_ENDINGS = (".cpp", ".h")
 # accessibility test, runs the program's main block (the window's tests link the window, not
 # it); the native key and layout tests never load the site. The real program also runs in the
 # test of its exit status and in the one of a display that cannot be opened. The CLI's folder does
-# count for the library: its checker's and builder's tests, the installed example and the
-# program's written-out answers go red with a fault in it (12 of its 36 tests with letters
-# counted from 11).
+# count for the library: the installed example and the program's written-out answers go red with
+# a fault in it.
 Tests = list[tuple[str, str | None]]
 COVERAGE: list[tuple[str, str, Tests]] = [
     ("platform/web/site/", "web", [("tests/web", "^web_site_"), ("tests/window", None), ("tests/model", None)]),
@@ -63,7 +62,11 @@ COVERAGE: list[tuple[str, str, Tests]] = [
         "release",
         [("tests/platform", None), ("tests/window", None), ("tests/ui", None), ("tests/model", None)],
     ),
-    ("cli/io_windows", "windows", [("tests/cli", None), ("tests/windows", None)]),
+    (
+        "cli/io_windows",
+        "windows",
+        [("tests/cli", None), ("tests/cli_windows", None), ("tests/packaging_windows", None)],
+    ),
     ("cli/", "release", [("tests/cli", None), ("tests/cli_robustness", None)]),
     ("core/", "release", [("tests/core", None), ("tests/cli", None), ("tests/window", None)]),
     ("utf/", "release", [("tests/utf", None), ("tests/cli", None)]),

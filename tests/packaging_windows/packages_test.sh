@@ -36,7 +36,7 @@ export SOURCE_DATE_EPOCH=1700000000
 (unset POZMOD_SIGN_KEY POZMOD_SIGN_CERT POZMOD_SIGN_TIMESTAMP && pack "$work/unsigned")
 
 # The throwaway authority and certificate, in a folder of their own.
-# shellcheck source=tests/windows/signing_helpers.sh
+# shellcheck source=tests/packaging_windows/signing_helpers.sh
 . "$(dirname "$0")/signing_helpers.sh"
 keys=$work/keys
 throwaway_keys "$keys"

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the tests that sign with throwaway keys (tests/windows/packages_test.sh,
+# Sourced by the tests that sign with throwaway keys (tests/packaging_windows/packages_test.sh,
 # scripts/check-signed-release.sh). Nothing here prints a key.
 
 # throwaway_keys DIR: a certificate authority (DIR/ca.pem, ca.key) and a code-signing certificate

@@ -4,7 +4,7 @@
 // passes them. StartWithHandles() is this helper's alone; Start() and ExitStatus() are the POSIX
 // helper's alone, and so is a memory limit:
 // Wine accepts a job object's limit but does not enforce it, so the Windows build's out-of-memory
-// path is proven by a limit set from outside Wine instead (tests/windows/out_of_memory_test.sh).
+// path is proven by a limit set from outside Wine instead (tests/cli_windows/out_of_memory_test.sh).
 #include "process.h"
 
 #include <windows.h>
