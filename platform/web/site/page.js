@@ -1,5 +1,5 @@
 // The page's start, run at the top of pozmod.js. Served, the program streams from pozmod.wasm,
-// which the page's head asked for before pozmod.js, and compiles as it arrives; the site is
+// which the page's head asked for beside pozmod.js, and compiles as it arrives; the site is
 // installable, and kept offline once loaded. Opened from disk, the browser fetches no file at
 // all, so the program comes in as a script (pozmod.wasm.js, its bytes in base64), and there is
 // neither a manifest nor a worker.
@@ -46,20 +46,17 @@ if (typeof WebAssembly !== "object") {
   var programLoaded;
   var loaded = Promise.all([new Promise(function (resolve) { programLoaded = resolve; }),
                             new Promise(function (resolve) { addEventListener("load", resolve); })]);
-  // The page's head compiles the program as it arrives, while this script still loads.
+  // The page's head asked for the program already, beside this script.
   Module["instantiateWasm"] = function (imports, receiveInstance) {
-    Promise.resolve(self.pozmodProgram).then(function (program) {
+    var receive = function (result) { receiveInstance(result.instance, result.module); programLoaded(); };
+    WebAssembly.instantiateStreaming(self.pozmodProgram || fetch("pozmod.wasm"), imports).then(receive, function () {
       // A server that sends the program under another type than application/wasm; one that
       // answers with an error page sends no program at all.
-      return program || fetch("pozmod.wasm").then(function (response) {
-        if (!response.ok) throw new Error(response.status);
+      fetch("pozmod.wasm").then(function (response) {
+        if (!response.ok) throw new Error("pozmod.wasm: " + response.status);
         return response.arrayBuffer();
-      });
-    }).then(function (program) { return WebAssembly.instantiate(program, imports); }).then(function (result) {
-      // An instance from the compiled module; from bytes, the module and its instance.
-      receiveInstance(result.instance || result);
-      programLoaded();
-    }, pozmodFailed);
+      }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); }).then(receive, pozmodFailed);
+    });
     return {};
   };
   var manifest = document.createElement("link");
