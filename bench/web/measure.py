@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Figures for the web page, printed, not tested: start-up against the floor page, from the
 navigation to the focus in the data field (alternating, in one headless Chromium, cache off),
-quiet and again beside busy loops, with the first frame after the focus as a coarse second figure; the site's gzipped size
-with its largest parts; and a mebibyte pasted into the data field followed by Enter, Enter,
-against a page of two plain fields.
+quiet and again beside busy loops, with the first frame after the focus as a coarse second
+figure; the site's gzipped size with its largest parts; and a mebibyte pasted into the data
+field followed by Enter, Enter, against a page of two plain fields.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [--rounds N] [--busy-loops N] [--start-up-only]"""
 import argparse, gzip, http.server, json, multiprocessing, os, socketserver, statistics, sys, threading, time
