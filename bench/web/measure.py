@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Figures for the web page, printed, not tested: start-up against the floor page (alternating,
-in one headless Chromium, cache off), quiet and again beside busy loops; the site's gzipped size
-with its largest parts; and a mebibyte pasted into the data field followed by Enter, Enter,
-against a page of two plain fields.
+"""Figures for the web page, printed, not tested: start-up against the floor page, from the
+navigation to the focus in the data field (alternating, in one headless Chromium, cache off),
+quiet and again beside busy loops, with the first frame after the focus as a coarse second
+figure; the site's gzipped size with its largest parts; and a mebibyte pasted into the data
+field followed by Enter, Enter, against a page of two plain fields.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [--rounds N] [--busy-loops N] [--start-up-only]"""
 import argparse, gzip, http.server, json, multiprocessing, os, socketserver, statistics, sys, threading, time
@@ -69,11 +70,13 @@ def start_up(url):
 
 
 # Where the calculator's start goes, read from the page itself: the program's bytes fetched, the
-# module compiled, the form built and focused.
+# module compiled and instantiated, the form built and focused.
 page("Page.addScriptToEvaluateOnNewDocument", {"source": """
   window.__marks = {};
-  const streaming = WebAssembly.instantiateStreaming;
-  WebAssembly.instantiateStreaming = (...a) => streaming(...a).then((r) => { window.__marks.compiled = performance.now(); return r; });"""})
+  for (const name of ['instantiateStreaming', 'instantiate']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = (...a) => original(...a).then((r) => { window.__marks.compiled = performance.now(); return r; });
+  }"""})
 
 
 def busy():
@@ -88,23 +91,26 @@ MARKS = """(() => { const r = performance.getEntriesByType('resource');
 
 
 def start_ups(label):
-    times = {"site": [], "floor": []}
+    """The ratio of the medians of the time from navigation to the focus in the data field."""
     marks = {"site": [], "floor": []}
     for _ in range(rounds):
         for name, url in (("site", "index.html"), ("floor", "floor.html")):
-            times[name].append(start_up(base + url))
-            marks[name].append(evaluate(MARKS))
-    site, floor = statistics.median(times["site"]), statistics.median(times["floor"])
-    print("Start-up to the first frame with the focus in the data field, %s (%d rounds, alternating, cache off):"
+            frame = start_up(base + url)
+            marks[name].append(dict(evaluate(MARKS), frame=frame))
+    median = lambda name, m: statistics.median(p[m] for p in marks[name])
+    print("Start-up, navigation to the focus in the data field, %s (%d rounds, alternating, cache off):"
           % (label, rounds))
     for name, title in (("site", "calculator"), ("floor", "floor")):
-        mark = lambda m: statistics.median(p[m] for p in marks[name])
-        print("  %-10s  median %6.1f ms  (min %.1f, max %.1f); medians: page %.1f, script %.1f, "
-              "program %.1f, compiled %.1f, focused %.1f" % (title, statistics.median(times[name]), min(times[name]),
-                                               max(times[name]), mark("page"), mark("script"), mark("program"),
-                                               mark("compiled"), mark("focused")))
-    print("  ratio       %.2fx  (target <= 1.15x)" % (site / floor))
-    return site / floor
+        focused = [p["focused"] for p in marks[name]]
+        print("  %-10s  focused: median %5.1f ms (min %.1f, max %.1f); medians: page %.1f, script %.1f, "
+              "program %.1f, compiled %.1f; first frame %.1f" % (
+                  title, median(name, "focused"), min(focused), max(focused), median(name, "page"),
+                  median(name, "script"), median(name, "program"), median(name, "compiled"), median(name, "frame")))
+    ratio = median("site", "focused") / median("floor", "focused")
+    # The first frame lands on the display's 16.7 ms steps, so its ratio jumps between runs.
+    print("  ratio of the focus medians  %.2fx  (target <= 1.15x); of the first frames %.2fx"
+          % (ratio, median("site", "frame") / median("floor", "frame")))
+    return ratio
 
 
 start_ups("quiet")

@@ -24,11 +24,13 @@ const std::string kFailure = "document.querySelector('.failure')";
 const std::string kNote = "document.querySelector('.note')";
 
 // A copy of the site served by python3's static server on a port it picks itself, with the
-// files named answered by the server's HTML error page (403) instead.
+// files named answered by the server's HTML error page (403) instead, and those named untyped
+// sent as application/octet-stream, as by a host that knows no type for them.
 class BadHost {
 public:
     explicit BadHost(const std::vector<std::string>& refused = {},
-                     const std::vector<std::string>& missing = {})
+                     const std::vector<std::string>& missing = {},
+                     const std::vector<std::string>& untyped = {})
         : folder_(std::filesystem::temp_directory_path() / ("pozmod-bad-host-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::copy(kSite, folder_, std::filesystem::copy_options::recursive);
@@ -38,6 +40,9 @@ public:
         std::string command = "exec python3 -c '" + std::string(kServer) + "' '" + folder_.string() + "'";
         for (const std::string& name : refused) {
             command += " '/" + name + "'";
+        }
+        for (const std::string& name : untyped) {
+            command += " '=/" + name + "'";
         }
         server_ = popen(command.c_str(), "r");
         // The server names its port and process once it listens.
@@ -64,6 +69,8 @@ private:
     static constexpr const char* kServer = R"PY(
 import functools, http.server, os, sys
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def guess_type(self, path):
+        return "application/octet-stream" if "=" + self.path in sys.argv[2:] else super().guess_type(path)
     def do_GET(self):
         if self.path in sys.argv[2:]:
             self.send_error(403)
@@ -135,6 +142,14 @@ TEST_F(SiteServedBadly, SaysSoWhenTheProgramIsAnsweredByAnErrorPage) {
     const BadHost host({"pozmod.wasm"});
     page_.Open(host.Url(), kFailure);
     ExpectTheFailureSaid();
+}
+
+// The program still loads from its bytes, without the streaming compile.
+TEST_F(SiteServedBadly, WorksWhenTheProgramIsServedUnderAnotherType) {
+    const BadHost host({}, {}, {"pozmod.wasm"});
+    page_.Open(host.Url(), kFocusInData + " || !!" + kFailure);
+    EXPECT_TRUE(page_.Evaluate(kFocusInData).get<bool>()) << "the form did not start";
+    EXPECT_FALSE(page_.Evaluate("!!" + kFailure).get<bool>());
 }
 
 TEST_F(SiteServedBadly, SaysSoWhenTheCopyOnDiskLacksItsProgram) {
