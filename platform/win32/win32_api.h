@@ -15,4 +15,3 @@
 #include <windows.h>
 
 #include <commctrl.h>
-
