@@ -1,6 +1,5 @@
 #include "classifier_line.h"
 
-#include "blanks.h"
 #include "char_class.h"
 #include "classifiers.h"
 
@@ -38,7 +37,7 @@ std::string Fault(std::size_t field, char bad, std::size_t digits) {
 } // namespace
 
 std::string ClassifierCodeFault(std::size_t field, std::string_view code) {
-    code = TrimBlanks(code);
+    code = subr::chars::TrimBlanks(code);
     const auto bad = std::find_if(code.begin(), code.end(), [](char c) { return !subr::chars::IsDigit(c); });
     return Fault(field, bad != code.end() ? *bad : '\0', code.size());
 }

@@ -1,6 +1,5 @@
 #include "csv.h"
 
-#include "blanks.h"
 #include "char_class.h"
 #include "check.h"
 #include "subr.h"
@@ -47,31 +46,6 @@ std::vector<std::string> SplitFields(std::string_view row, char delimiter) {
         atStart = false;
     }
     return fields;
-}
-
-// UTF-8 as the UTF-16 decoder writes it (always well formed) to UTF-16 with the given byte order.
-void AppendUtf16(std::string_view utf8, bool bigEndian, std::string& out) {
-    const auto unit = [&](char16_t u) {
-        const char hi = static_cast<char>(u >> 8);
-        const char lo = static_cast<char>(u & 0xFF);
-        out.push_back(bigEndian ? hi : lo);
-        out.push_back(bigEndian ? lo : hi);
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        }
-        i += length;
-        if (c >= 0x10000) {
-            unit(utf::HighSurrogateOf(c));
-            unit(utf::LowSurrogateOf(c));
-        } else {
-            unit(static_cast<char16_t>(c));
-        }
-    }
 }
 
 class CsvRun {
@@ -260,7 +234,7 @@ private:
         }
         if (header_) {
             Header(body, end);
-        } else if (TrimBlanks(body).empty()) {
+        } else if (subr::chars::TrimBlanks(body).empty()) {
             Emit(row); // a line with nothing on it, as spreadsheets leave at the end
         } else {
             Answer(body, end);
@@ -294,7 +268,7 @@ private:
             target_ = number - 1;
         } else {
             const auto named = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
-                return TrimBlanks(n) == TrimBlanks(column);
+                return subr::chars::TrimBlanks(n) == subr::chars::TrimBlanks(column);
             });
             if (named == names.end()) {
                 std::string list;
@@ -321,7 +295,7 @@ private:
         }
         answer_.clear();
         if (settings_.mode == Mode::Check) {
-            if (!TrimBlanks(value_).empty()) {
+            if (!subr::chars::TrimBlanks(value_).empty()) {
                 const subr::CheckResult checked = subr::CheckReference(value_);
                 invalid_ = invalid_ || !checked.valid();
                 subr::DescribeCheckTo(checked, [this](std::string_view piece) { answer_.append(piece); });
@@ -417,7 +391,7 @@ private:
         }
         if (Utf16()) {
             encoded_.clear();
-            AppendUtf16(bytes, input_.mark() == TextInput::Mark::Utf16BigEndian, encoded_);
+            utf::AppendUtf16(bytes, input_.mark() == TextInput::Mark::Utf16BigEndian, encoded_);
             out_.Write(encoded_);
         } else {
             out_.Write(bytes);

@@ -5,6 +5,8 @@
 // Internal: used by the library's sources and by pozmod-cli, not installed.
 #pragma once
 
+#include <string_view>
+
 namespace subr::chars {
 
 // Space and the control characters: any byte below 33.
@@ -30,6 +32,17 @@ constexpr char ToUpper(char c) noexcept {
 // A letter once upper-cased: 'A'..'Z' or 'a'..'z'.
 constexpr bool IsLetterAnyCase(char c) noexcept {
     return IsLetter(ToUpper(c));
+}
+
+// `s` without the blanks at its start and its end; blanks inside stay.
+constexpr std::string_view TrimBlanks(std::string_view s) noexcept {
+    while (!s.empty() && IsBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
 }
 
 } // namespace subr::chars

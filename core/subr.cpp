@@ -37,15 +37,7 @@ std::size_t CleanInto(std::string_view text, char* out) noexcept {
 } // namespace
 
 std::string Trim(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && chars::IsBlank(text[first])) {
-        ++first;
-    }
-    while (last > first && chars::IsBlank(text[last - 1])) {
-        --last;
-    }
-    return std::string(text.substr(first, last - first));
+    return std::string(chars::TrimBlanks(text));
 }
 
 std::string UpperCase(std::string_view text) {

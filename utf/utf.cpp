@@ -7,6 +7,26 @@ unsigned Byte(char c) {
     return static_cast<unsigned char>(c);
 }
 
+// What a UTF-8 character's first byte gives: its length in bytes and its own bits of the code
+// point, which each following byte extends by six.
+struct Lead {
+    std::size_t length;
+    char32_t bits;
+};
+
+Lead LeadOf(unsigned lead) {
+    if (lead >= 0xF0) {
+        return {4, lead & 0x07};
+    }
+    if (lead >= 0xE0) {
+        return {3, lead & 0x0F};
+    }
+    if (lead >= 0xC0) {
+        return {2, lead & 0x1F};
+    }
+    return {1, lead};
+}
+
 } // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -37,19 +57,8 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    const unsigned lead = Byte(text[0]);
-    std::size_t length = 1;
-    char32_t c = lead;
-    if (lead >= 0xF0) {
-        length = 4;
-        c = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        c = lead & 0x1F;
-    }
+    const auto [length, bits] = LeadOf(Byte(text[0]));
+    char32_t c = bits;
     if (text.size() != length) {
         return std::nullopt;
     }
@@ -57,6 +66,29 @@ std::optional<char32_t> SingleCharacter(std::string_view text) {
         c = (c << 6) | (Byte(text[i]) & 0x3F);
     }
     return c;
+}
+
+void AppendUtf16(std::string_view utf8, bool bigEndian, std::string& out) {
+    const auto unit = [&](char16_t u) {
+        const char hi = static_cast<char>(u >> 8);
+        const char lo = static_cast<char>(u & 0xFF);
+        out.push_back(bigEndian ? hi : lo);
+        out.push_back(bigEndian ? lo : hi);
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [length, bits] = LeadOf(Byte(utf8[i]));
+        char32_t c = bits;
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+            c = (c << 6) | (Byte(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (c >= 0x10000) {
+            unit(HighSurrogateOf(c));
+            unit(LowSurrogateOf(c));
+        } else {
+            unit(static_cast<char16_t>(c));
+        }
+    }
 }
 
 void Utf16Decoder::Feed(std::string_view bytes, std::string& out) {

@@ -39,6 +39,10 @@ std::string ToUtf8(char32_t c);
 // text is empty or longer or shorter than that (a key's name such as "Shift", or two characters).
 std::optional<char32_t> SingleCharacter(std::string_view text);
 
+// UTF-8 (well formed, as Utf16Decoder writes it) to UTF-16 in the given byte order, appended
+// to `out`; what a cut-off last character holds is written as far as it goes.
+void AppendUtf16(std::string_view utf8, bool bigEndian, std::string& out);
+
 // UTF-16 (after its byte-order mark) to UTF-8, fed in pieces of any size: half a unit, or the
 // first half of a surrogate pair, at the end of one piece waits for the next. A surrogate without
 // its other half, and at the end an odd byte, each become kReplacement.

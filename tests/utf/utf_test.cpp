@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 TEST(Utf8, WritesAndReadsACharacterOfEachLength) {
@@ -104,6 +107,38 @@ TEST(Utf16, ReadsTheSameTextWhateverThePiecesAndReplacesWhatIsLeftHalf) {
         }
         inBytes.Finish(byByte);
         EXPECT_EQ(byByte, c.utf8);
+    }
+}
+
+// UTF-8 to UTF-16 in each byte order: written as Windows writes it, and read back whole.
+TEST(Utf16, WritesWhatItReadsInEachByteOrder) {
+    using namespace std::string_literals;
+    const struct {
+        const char* utf8;
+        std::string little;
+    } cases[] = {
+        {"A", "A\x00"s},
+        {"\xC4\x8D", "\x0D\x01"s},                 // U+010D, two bytes
+        {"\xE2\x80\x9E", "\x1E\x20"s},             // U+201E, three bytes
+        {"\xF0\x9F\x98\x80", "\x3D\xD8\x00\xDE"s}, // U+1F600, a surrogate pair
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        std::string little;
+        utf::AppendUtf16(c.utf8, false, little);
+        EXPECT_EQ(little, c.little);
+        std::string big;
+        utf::AppendUtf16(c.utf8, true, big);
+        std::string swapped = c.little;
+        for (std::size_t i = 0; i + 1 < swapped.size(); i += 2) {
+            std::swap(swapped[i], swapped[i + 1]);
+        }
+        EXPECT_EQ(big, swapped);
+        std::string back;
+        utf::Utf16Decoder decoder(true);
+        decoder.Feed(big, back);
+        decoder.Finish(back);
+        EXPECT_EQ(back, c.utf8);
     }
 }
 
