@@ -216,7 +216,7 @@ void FormPage::KeyDown(const val& event) {
         event.call<void>("preventDefault");
     }
     const std::optional<char32_t> typed = TypedCharacter(key);
-    if (!typed || stroke.key == Key::Tab) {
+    if (!typed) { // Tab types nothing, as no command does
         return;
     }
     char32_t c = *typed;
