@@ -54,7 +54,6 @@ COVERAGE: list[tuple[str, str, Tests]] = [
             ("tests/window", None),
             ("tests/ui", None),
             ("tests/model", None),
-            ("app", "^Window\\.SaysWhichDisplay"),
         ],
     ),
     (
@@ -83,7 +82,7 @@ COVERAGE: list[tuple[str, str, Tests]] = [
     (
         "app/",
         "release",
-        [("tests/ui", "^(window_accessibility|window_exit_status)$"), ("app", "^Window\\.SaysWhichDisplay")],
+        [("tests/ui", "^(window_accessibility|window_exit_status|Window\\.SaysWhichDisplayCannotBeOpened)$")],
     ),
 ]
 # The site's own files, besides the product's C++: the worker, the page's start and the page,
