@@ -121,6 +121,7 @@ TEST(Utf16, WritesWhatItReadsInEachByteOrder) {
         {"\xC4\x8D", "\x0D\x01"s},                 // U+010D, two bytes
         {"\xE2\x80\x9E", "\x1E\x20"s},             // U+201E, three bytes
         {"\xF0\x9F\x98\x80", "\x3D\xD8\x00\xDE"s}, // U+1F600, a surrogate pair
+        {"\xF0\x90\x80\x80", "\x00\xD8\x00\xDC"s}, // U+10000, the first that needs a pair
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -140,6 +141,16 @@ TEST(Utf16, WritesWhatItReadsInEachByteOrder) {
         decoder.Finish(back);
         EXPECT_EQ(back, c.utf8);
     }
+}
+
+// A character cut off at the end is written as far as its bytes go, and nothing past them is
+// read.
+TEST(Utf16, WritesACutOffLastCharacterFromItsOwnBytesOnly) {
+    using namespace std::string_literals;
+    const std::string text = "A\xE2\x80\x9E"s;
+    std::string out;
+    utf::AppendUtf16(std::string_view(text).substr(0, 3), false, out);
+    EXPECT_EQ(out, "A\x00\x80\x00"s); // the lead's bits and the one byte after it, not the next
 }
 
 } // namespace
