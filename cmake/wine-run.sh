@@ -14,9 +14,12 @@ set -euo pipefail
 # that address free: now and then a randomised layout has put something there, and the program
 # ends before it has started ("failed to map the shared user data"; to a parent, CreateProcessW's
 # error 1359). Without randomisation, inherited by every program Wine starts from here, the
-# address is free every time.
+# address is free every time. Nearly every Wine call is a round trip to the prefix's server: with
+# the scheduler's shortest slice (cmake/short-slice.py), also inherited, a busy neighbour no
+# longer makes each of them wait for its slice to run out.
 if [ $((0x$(cat /proc/$$/personality) & 0x0040000)) = 0 ]; then
-    exec setarch "$(uname -m)" --addr-no-randomize bash "$0" "$@"
+    exec python3 "$(dirname "$0")/short-slice.py" \
+        setarch "$(uname -m)" --addr-no-randomize bash "$0" "$@"
 fi
 
 # The program lives somewhere in a build tree; the prefixes sit at that tree's top.

@@ -18,7 +18,8 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 "$emulator" "$cli" --version >/dev/null # makes the prefix the first time
 wineserver -k 2>/dev/null || true
 wineserver -w
-wineserver -p </dev/null >/dev/null 2>&1 # up until the test ends it
+# up until the test ends it, with the short slice the programs started by the emulator have
+python3 "$(dirname "$emulator")/short-slice.py" wineserver -p </dev/null >/dev/null 2>&1
 "$emulator" "$cli" --version >/dev/null  # the services, started by a program without the limit
 
 failed=0
