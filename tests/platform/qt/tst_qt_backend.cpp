@@ -62,6 +62,7 @@ private slots:
     void escapeDoesNothing();
     void anErrorInAHandlerShowsTheErrorBoxAndTheFormGoesOn();
     void theErrorBoxBelongsToTheWindowEvenWithAnotherProgramInFront();
+    void theErrorBoxShowsWithNoWindowToOwnIt();
     void theWindowHasTheTitleBarButtonsItAsksFor();
     void theMainBlockRunsTheMainFormUntilItIsClosed();
 
@@ -176,6 +177,9 @@ void QtBackendTest::anEditEnteredOtherThanByTheMouseIsSelectedWhole_data() {
                                             << "12";
     QTest::newRow("entered by a mouse click into it") << "mouse"
                                                       << "";
+    // Not entered: the program's focus on the edit that has it leaves the caret where it is.
+    QTest::newRow("focused again by the program") << "program again"
+                                                  << "";
 }
 
 void QtBackendTest::anEditEnteredOtherThanByTheMouseIsSelectedWhole() {
@@ -192,6 +196,10 @@ void QtBackendTest::anEditEnteredOtherThanByTheMouseIsSelectedWhole() {
     } else if (how == QLatin1String("Enter")) {
         w.Key(Qt::Key_Return);
     } else if (how == QLatin1String("program")) {
+        w.Form().FindControl("limited")->SetFocus();
+    } else if (how == QLatin1String("program again")) {
+        w.Form().FindControl("limited")->SetFocus();
+        w.Key(Qt::Key_End);
         w.Form().FindControl("limited")->SetFocus();
     } else {
         w.Click("limited", QPoint(5, limited->height() / 2));
@@ -405,6 +413,21 @@ void QtBackendTest::theErrorBoxBelongsToTheWindowEvenWithAnotherProgramInFront()
                 });
     QCOMPARE(owner, w.Window());
     QVERIFY(modal);
+}
+
+void QtBackendTest::theErrorBoxShowsWithNoWindowToOwnIt() {
+    TestWindow& w = *window_;
+    w.Window()->hide();
+    QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+    bool shown = false;
+    QWidget* owner = w.Window();
+    ReadEachBox([&] { w.Application().Guard([] { throw std::bad_alloc(); }); },
+                [&](const QMessageBox& box) {
+                    shown = true;
+                    owner = box.parentWidget();
+                });
+    QVERIFY(shown);
+    QCOMPARE(owner, nullptr);
 }
 
 // Where the window opens is proven on desktops of chosen sizes by the calculator window's own
