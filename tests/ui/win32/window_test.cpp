@@ -252,7 +252,7 @@ TEST_F(CalculatorWindow, TheTaskBarShowsTheApplicationTitleAndTheTitleBarTheCapt
     EXPECT_EQ(owner, backend->ApplicationHandle());
     char title[64] = {};
     GetWindowTextA(owner, title, sizeof title);
-    EXPECT_STREQ(title, "forms_win32_tests");
+    EXPECT_STREQ(title, "window_win32_tests");
     EXPECT_TRUE(IsWindowVisible(owner));
     EXPECT_EQ(GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
