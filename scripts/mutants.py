@@ -38,28 +38,36 @@ SOURCE_ENDINGS = (".cpp", ".h")
 # a fault in it.
 Tests = list[tuple[str, str | None]]
 COVERAGE: list[tuple[str, str, Tests]] = [
-    ("platform/web/site/", "web", [("tests/web", "^web_site_"), ("tests/window", None), ("tests/model", None)]),
+    ("platform/web/site/", "web", [("tests/ui/web", "^web_site_"), ("tests/window", None), ("tests/model", None)]),
     # The fallback faces: the page's copy is held to them by a native test of the web build; no
     # window on this machine shows a face it lacks.
-    ("platform/font_families.h", "web", [("tests/web", "^PageFonts\\.")]),
+    ("platform/font_families.h", "web", [("tests/platform/web", "^PageFonts\\.")]),
     # Win32's plan of its windows is plain C++, checked by native tests.
     ("platform/win32/window_plan", "release", [("tests/platform", None)]),
-    ("platform/win32/", "windows", [("tests/platform/win32", None), ("tests/window", None), ("tests/model", None)]),
-    ("platform/web/", "web", [("tests/web", None), ("tests/window", None), ("tests/model", None)]),
+    (
+        "platform/win32/",
+        "windows",
+        [("tests/platform/win32", None), ("tests/ui/win32", None), ("tests/window", None), ("tests/model", None)],
+    ),
+    (
+        "platform/web/",
+        "web",
+        [("tests/platform/web", None), ("tests/ui/web", None), ("tests/window", None), ("tests/model", None)],
+    ),
     (
         "platform/qt/",
         "release",
         [
             ("tests/platform/qt", None),
             ("tests/window", None),
-            ("tests/ui", None),
+            ("tests/ui/qt", None),
             ("tests/model", None),
         ],
     ),
     (
         "platform/",
         "release",
-        [("tests/platform", None), ("tests/window", None), ("tests/ui", None), ("tests/model", None)],
+        [("tests/platform", None), ("tests/window", None), ("tests/ui/qt", None), ("tests/model", None)],
     ),
     (
         "cli/io_windows",
@@ -73,7 +81,7 @@ COVERAGE: list[tuple[str, str, Tests]] = [
         "ui/",
         "release",
         [
-            ("tests/ui", None),
+            ("tests/ui/qt", None),
             ("tests/window", None),
             ("tests/model", None),
             ("tests/platform", "^(WindowMembers|CalculatorKeys)\\."),
@@ -82,7 +90,7 @@ COVERAGE: list[tuple[str, str, Tests]] = [
     (
         "app/",
         "release",
-        [("tests/ui", "^(window_accessibility|window_exit_status|Window\\.SaysWhichDisplayCannotBeOpened)$")],
+        [("tests/ui/qt", "^(window_accessibility|window_exit_status|Window\\.SaysWhichDisplayCannotBeOpened)$")],
     ),
 ]
 # The site's own files, besides the product's C++: the worker, the page's start and the page,

@@ -1,5 +1,7 @@
 #include "window_cases.h"
 
+#include "calculator_layout.h"
+
 #include <algorithm>
 
 namespace window_test {
@@ -380,39 +382,11 @@ std::vector<Case> ModeAndActivationCases() {
 
 std::vector<Case> LayoutCases() {
     std::vector<Case> cases;
-    const struct {
-        const char* name;
-        Rect rect;
-        bool sizesItself;
-        const char* text;
-    } controls[] = {
-        {"Label1", {96, 48, 336, 16}, true, "Podatak za koji racunas kontrolni broj (obicno racunanje)"},
-        {"Label2", {232, 208, 140, 20}, true, "U poziv na broj upisi"},
-        {"epod", {24, 72, 481, 24}, false, ""},
-        {"Edit1", {32, 232, 25, 24}, false, "97"},
-        {"epb", {72, 232, 441, 24}, false, ""},
-        {"btnIzracunaj", {216, 264, 89, 33}, false, "Izracunaj"},
-        {"rg", {456, 8, 105, 57}, false, "Kontrolni broj je"},
-        {"ebk", {96, 152, 73, 24}, false, ""},
-        {"StaticText1", {112, 112, 47, 20}, true, "Ind.kor."},
-        {"StaticText2", {112, 128, 47, 20}, true, "5 cifara"},
-        {"eek", {192, 152, 73, 24}, false, ""},
-        {"StaticText3", {200, 112, 56, 20}, true, "Ek.konto"},
-        {"StaticText4", {208, 128, 47, 20}, true, "6 cifara"},
-        {"epek", {288, 152, 33, 24}, false, ""},
-        {"StaticText5", {288, 112, 44, 20}, true, "P.ek.kl"},
-        {"StaticText6", {288, 128, 39, 20}, true, "2 cifre"},
-        {"Eiz", {360, 152, 33, 24}, false, ""},
-        {"StaticText7", {360, 112, 36, 20}, true, "Izv.fin"},
-        {"StaticText8", {360, 128, 39, 20}, true, "2.cifre"},
-        {"efun", {416, 152, 41, 24}, false, ""},
-        {"StaticText9", {416, 112, 42, 20}, true, "Fun.kl."},
-        {"StaticText10", {416, 128, 39, 20}, true, "3 cifre"},
-    };
     std::vector<Step> layout;
-    for (const auto& c : controls) {
+    for (const auto& c : calculator_layout::kControls) {
         // Labels and static texts size themselves to their text in the font at hand.
-        layout.push_back(c.sizesItself ? Place(c.name, c.rect.left, c.rect.top) : Geometry(c.name, c.rect));
+        layout.push_back(c.sizesItself ? Place(c.name, c.left, c.top)
+                                       : Geometry(c.name, {c.left, c.top, c.width, c.height}));
         layout.push_back(Text(c.name, c.text));
     }
     layout.push_back(Text("rg[0]", "Obican "));

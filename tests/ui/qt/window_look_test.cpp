@@ -1,7 +1,9 @@
 // The calculator window as it stands on the desktop: its caption, outer size, title-bar
 // buttons and place, every control's place, size, text and limit, the tab order, the colours
 // in light, dark and high-contrast themes, and the names a screen reader announces. Everything
-// is read back from the real window (Qt's offscreen platform), against values written here.
+// is read back from the real window (Qt's offscreen platform), against values written in the tests
+// (the controls' places once for every backend, in calculator_layout.h).
+#include "calculator_layout.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -202,36 +204,41 @@ void WindowLookTest::controlsStandWhereTheyBelong_data() {
     QTest::addColumn<int>("fontHeight");
     QTest::addColumn<int>("maxLength"); // edits only
     // Labels and static texts size themselves to their text (a static text 4 pixels wider and
-    // taller than it) in the font at hand: these are Liberation Sans's measures, within a few
-    // pixels of the sizes the layout was drawn with (Label1 336 x 16, StaticText1 47 x 20, ...).
-    // The radio items stand one above the other under the group's caption.
+    // taller than it) in the font at hand: the sizes given are Liberation Sans's measures, within
+    // a few pixels of the sizes the layout was drawn with. The radio items stand one above the
+    // other under the group's caption.
     const auto row = [](const char* name, QRect r, const char* text, int font, int max) {
         QTest::newRow(name) << name << r << text << font << max;
     };
-    row("Label1", {96, 48, 327, 15}, "Podatak za koji racunas kontrolni broj (obicno racunanje)", 13, 0);
-    row("Label2", {232, 208, 144, 18}, "U poziv na broj upisi", 16, 0);
-    row("epod", {24, 72, 481, 24}, "", 13, kNoLimit);
-    row("Edit1", {32, 232, 25, 24}, "97", 13, kNoLimit);
-    row("epb", {72, 232, 441, 24}, "", 13, kNoLimit);
-    row("btnIzracunaj", {216, 264, 89, 33}, "Izracunaj", 16, 0);
-    row("rg", {456, 8, 105, 57}, "Kontrolni broj je", 13, 0);
+    const auto described = [&row](const char* name, int font, int max, QSize measured = {}) {
+        const calculator_layout::Control& c = calculator_layout::Of(name);
+        row(name, {QPoint(c.left, c.top), c.sizesItself ? measured : QSize(c.width, c.height)}, c.text, font,
+            max);
+    };
+    described("Label1", 13, 0, {327, 15});
+    described("Label2", 16, 0, {144, 18});
+    described("epod", 13, kNoLimit);
+    described("Edit1", 13, kNoLimit);
+    described("epb", 13, kNoLimit);
+    described("btnIzracunaj", 16, 0);
+    described("rg", 13, 0);
     row("rg[0]", {465, 29, 91, 17}, "Obican ", 13, 0);
     row("rg[1]", {465, 46, 91, 16}, "Klasifikatori", 13, 0);
-    row("ebk", {96, 152, 73, 24}, "", 13, 5);
-    row("StaticText1", {112, 112, 48, 19}, "Ind.kor.", 13, 0);
-    row("StaticText2", {112, 128, 48, 19}, "5 cifara", 13, 0);
-    row("eek", {192, 152, 73, 24}, "", 13, 6);
-    row("StaticText3", {200, 112, 55, 19}, "Ek.konto", 13, 0);
-    row("StaticText4", {208, 128, 48, 19}, "6 cifara", 13, 0);
-    row("epek", {288, 152, 33, 24}, "", 13, 2);
-    row("StaticText5", {288, 112, 43, 19}, "P.ek.kl", 13, 0);
-    row("StaticText6", {288, 128, 40, 19}, "2 cifre", 13, 0);
-    row("Eiz", {360, 152, 33, 24}, "", 13, 2);
-    row("StaticText7", {360, 112, 38, 19}, "Izv.fin", 13, 0);
-    row("StaticText8", {360, 128, 40, 19}, "2.cifre", 13, 0);
-    row("efun", {416, 152, 41, 24}, "", 13, 3);
-    row("StaticText9", {416, 112, 43, 19}, "Fun.kl.", 13, 0);
-    row("StaticText10", {416, 128, 40, 19}, "3 cifre", 13, 0);
+    described("ebk", 13, 5);
+    described("StaticText1", 13, 0, {48, 19});
+    described("StaticText2", 13, 0, {48, 19});
+    described("eek", 13, 6);
+    described("StaticText3", 13, 0, {55, 19});
+    described("StaticText4", 13, 0, {48, 19});
+    described("epek", 13, 2);
+    described("StaticText5", 13, 0, {43, 19});
+    described("StaticText6", 13, 0, {40, 19});
+    described("Eiz", 13, 2);
+    described("StaticText7", 13, 0, {38, 19});
+    described("StaticText8", 13, 0, {40, 19});
+    described("efun", 13, 3);
+    described("StaticText9", 13, 0, {43, 19});
+    described("StaticText10", 13, 0, {40, 19});
 }
 
 // The texts as the window shows them at start, once the mode set-up has cleared the fields.

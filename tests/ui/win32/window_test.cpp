@@ -3,6 +3,7 @@
 // and place on the desktop.
 #include "window_fixture.h"
 
+#include "calculator_layout.h"
 #include "pictures.h"
 #include "utf16.h"
 
@@ -103,23 +104,22 @@ TEST_F(CalculatorWindow, EachControlIsAStandardControlAtItsDescribedPlace) {
         const wchar_t* className;
         LONG buttonType; // BS_* for buttons
         bool readOnly;   // for edits: the described disabled state
-        RECT rect;
-        const char* text;
     };
     const Row rows[] = {
-        {"epod", L"Edit", 0, false, {24, 72, 505, 96}, ""},
-        {"Edit1", L"Edit", 0, true, {32, 232, 57, 256}, "97"},
-        {"epb", L"Edit", 0, true, {72, 232, 513, 256}, ""},
-        {"btnIzracunaj", L"Button", BS_PUSHBUTTON, false, {216, 264, 305, 297}, "Izracunaj"},
-        {"rg", L"Button", BS_GROUPBOX, false, {456, 8, 561, 65}, "Kontrolni broj je"},
-        {"ebk", L"Edit", 0, false, {96, 152, 169, 176}, ""},
-        {"eek", L"Edit", 0, false, {192, 152, 265, 176}, ""},
-        {"epek", L"Edit", 0, false, {288, 152, 321, 176}, ""},
-        {"Eiz", L"Edit", 0, false, {360, 152, 393, 176}, ""},
-        {"efun", L"Edit", 0, false, {416, 152, 457, 176}, ""},
+        {"epod", L"Edit", 0, false},
+        {"Edit1", L"Edit", 0, true},
+        {"epb", L"Edit", 0, true},
+        {"btnIzracunaj", L"Button", BS_PUSHBUTTON, false},
+        {"rg", L"Button", BS_GROUPBOX, false},
+        {"ebk", L"Edit", 0, false},
+        {"eek", L"Edit", 0, false},
+        {"epek", L"Edit", 0, false},
+        {"Eiz", L"Edit", 0, false},
+        {"efun", L"Edit", 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        const calculator_layout::Control& described = calculator_layout::Of(row.name);
         HWND window = driver->Window(row.name);
         EXPECT_EQ(ClassOf(window), row.className);
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
@@ -129,11 +129,11 @@ TEST_F(CalculatorWindow, EachControlIsAStandardControlAtItsDescribedPlace) {
             EXPECT_EQ((style & ES_READONLY) != 0, row.readOnly);
         }
         const RECT rect = ClientRectOf(row.name);
-        EXPECT_EQ(rect.left, row.rect.left);
-        EXPECT_EQ(rect.top, row.rect.top);
-        EXPECT_EQ(rect.right, row.rect.right);
-        EXPECT_EQ(rect.bottom, row.rect.bottom);
-        EXPECT_EQ(driver->Text(row.name), row.text);
+        EXPECT_EQ(rect.left, described.left);
+        EXPECT_EQ(rect.top, described.top);
+        EXPECT_EQ(rect.right, described.left + described.width);
+        EXPECT_EQ(rect.bottom, described.top + described.height);
+        EXPECT_EQ(driver->Text(row.name), described.text);
     }
 }
 
@@ -164,13 +164,11 @@ TEST_F(CalculatorWindow, RadioItemsArePlainRadioButtonsInsideTheirGroup) {
 TEST_F(CalculatorWindow, LabelsFitTheirTextAndStaticTextsAddFour) {
     const struct {
         const char* name;
-        POINT place;
         int margin;
         LONG fontHeight;
     } rows[] = {
-        {"Label1", {96, 48}, 0, -13},         {"Label2", {232, 208}, 0, -16},
-        {"StaticText1", {112, 112}, 4, -13},  {"StaticText3", {200, 112}, 4, -13},
-        {"StaticText10", {416, 128}, 4, -13},
+        {"Label1", 0, -13},      {"Label2", 0, -16},       {"StaticText1", 4, -13},
+        {"StaticText3", 4, -13}, {"StaticText10", 4, -13},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -178,8 +176,9 @@ TEST_F(CalculatorWindow, LabelsFitTheirTextAndStaticTextsAddFour) {
         EXPECT_EQ(ClassOf(window), L"Static");
         const RECT rect = ClientRectOf(row.name);
         const SIZE text = TextExtent(window);
-        EXPECT_EQ(rect.left, row.place.x);
-        EXPECT_EQ(rect.top, row.place.y);
+        const calculator_layout::Control& described = calculator_layout::Of(row.name);
+        EXPECT_EQ(rect.left, described.left);
+        EXPECT_EQ(rect.top, described.top);
         EXPECT_EQ(rect.right - rect.left, text.cx + row.margin);
         EXPECT_EQ(rect.bottom - rect.top, text.cy + row.margin);
         EXPECT_EQ(FontOf(window).lfHeight, row.fontHeight);
@@ -252,7 +251,7 @@ TEST_F(CalculatorWindow, TheTaskBarShowsTheApplicationTitleAndTheTitleBarTheCapt
     EXPECT_EQ(owner, backend->ApplicationHandle());
     char title[64] = {};
     GetWindowTextA(owner, title, sizeof title);
-    EXPECT_STREQ(title, "forms_win32_tests");
+    EXPECT_STREQ(title, "window_win32_tests");
     EXPECT_TRUE(IsWindowVisible(owner));
     EXPECT_EQ(GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
     EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
