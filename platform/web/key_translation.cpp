@@ -8,7 +8,7 @@ namespace forms::web {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 7> kKeys = {{
+constexpr auto kKeys = std::to_array<std::pair<std::string_view, Key>>({
     {"Tab", Key::Tab},
     {"Enter", Key::Return}, // the main and the keypad Enter alike, and a soft keyboard's Go
     {"Escape", Key::Escape},
@@ -16,7 +16,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 7> kKeys = {{
     {"ArrowRight", Key::Right},
     {"ArrowUp", Key::Up},
     {"ArrowDown", Key::Down},
-}};
+});
 
 } // namespace
 
