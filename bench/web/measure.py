@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Figures for the web page, printed, not tested: start-up against the floor page, from the
 navigation to the focus in the data field (alternating, in one headless Chromium, cache off),
-quiet and again beside busy loops, with the first frame after the focus as a coarse second
-figure; the site's gzipped size with its largest parts; and a mebibyte pasted into the data
-field followed by Enter, Enter, against a page of two plain fields.
+quiet, quiet with a blank page before each page, and beside busy loops, with the first frame
+after the focus as a coarse second figure; the site's gzipped size with its largest parts; and
+a mebibyte pasted into the data field followed by Enter, Enter, against a page of two plain
+fields.
 
 Usage: measure.py SITE_AND_FLOOR_DIR [--rounds N] [--busy-loops N] [--start-up-only]"""
 import argparse, gzip, http.server, json, multiprocessing, os, socketserver, statistics, sys, threading, time
@@ -58,7 +59,14 @@ def evaluate(expression):
     return result["result"].get("value")
 
 
-def start_up(url):
+def start_up(url, fresh):
+    if fresh:
+        # Nothing of the page before is left to reuse: a blank page, then an idle moment, in
+        # which the browser drops what the last page compiled.
+        page("Page.navigate", {"url": "about:blank"})
+        while evaluate("document.URL") != "about:blank":
+            time.sleep(0.005)
+        evaluate("new Promise((r) => requestIdleCallback(() => r(1), {timeout: 2000}))")
     page("Page.navigate", {"url": url})
     deadline = time.time() + 20
     while time.time() < deadline:
@@ -90,12 +98,12 @@ MARKS = """(() => { const r = performance.getEntriesByType('resource');
             program: end('.wasm'), compiled: window.__marks.compiled || 0, focused: window.__focused}; })()"""
 
 
-def start_ups(label):
+def start_ups(label, fresh=False):
     """The ratio of the medians of the time from navigation to the focus in the data field."""
     marks = {"site": [], "floor": []}
     for _ in range(rounds):
         for name, url in (("site", "index.html"), ("floor", "floor.html")):
-            frame = start_up(base + url)
+            frame = start_up(base + url, fresh)
             marks[name].append(dict(evaluate(MARKS), frame=frame))
     median = lambda name, m: statistics.median(p[m] for p in marks[name])
     print("Start-up, navigation to the focus in the data field, %s (%d rounds, alternating, cache off):"
@@ -114,6 +122,9 @@ def start_ups(label):
 
 
 start_ups("quiet")
+# Straight after the other page the browser reuses what it compiled of each page's program and
+# script; a visitor's first visit has nothing to reuse.
+start_ups("quiet, each page after a blank page", fresh=True)
 if arguments.busy_loops > 0:
     loops = [multiprocessing.Process(target=busy, daemon=True) for _ in range(arguments.busy_loops)]
     for loop in loops:
