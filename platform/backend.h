@@ -3,10 +3,9 @@
 // out what the form decides. It makes no decision about focus, keys or events itself.
 #pragma once
 
+#include "errors.h"
 #include "placement.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     // What the backend does with an exception that escapes the toolkit's own code despite the
     // form's guards (a safety net; a backend without such a place may ignore it).
-    virtual void SetErrorReporter(std::function<void(const std::exception&)> reporter) = 0;
+    virtual void SetErrorReporter(ErrorReporter reporter) = 0;
 
     virtual void CreateFormWindow(TForm& form) = 0; // hidden, with every control of form.Description()
     virtual void DestroyFormWindow(TForm& form) = 0;

@@ -5,19 +5,17 @@
 #pragma once
 
 #include "base_window.h"
+#include "errors.h"
 #include "fonts.h"
 #include "form.h"
 #include "gdi_handles.h"
 #include "placement.h"
 #include "win32_api.h"
 
-#include <exception>
 #include <functional>
 #include <unordered_map>
 
 namespace forms::win32 {
-
-using ErrorReporter = std::function<void(const std::exception&)>;
 
 class FormWindow : public BaseWindow<FormWindow> {
 public:

@@ -32,7 +32,7 @@ void Win32Backend::SetTitle(const std::string& title) {
     application_->SetTitle(title);
 }
 
-void Win32Backend::SetErrorReporter(std::function<void(const std::exception&)> reporter) {
+void Win32Backend::SetErrorReporter(ErrorReporter reporter) {
     reporter_ = std::move(reporter);
 }
 
