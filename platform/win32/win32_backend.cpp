@@ -171,7 +171,7 @@ void Win32Backend::SetVisible(TControl& control, bool visible) {
 }
 
 void Win32Backend::SetFocus(TControl& control, bool selectAll) {
-    windows_.at(&control.Form())->FocusControl(WindowOf(control), selectAll);
+    windows_.at(&control.Form())->FocusControl(control, selectAll);
 }
 
 int Win32Backend::ItemIndex(const TControl& group) const {

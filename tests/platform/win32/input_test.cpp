@@ -232,6 +232,33 @@ TEST_F(CalculatorInput, AnotherWindowTakingTheActivationRunsNoExitAndTheFocusCom
     DestroyWindow(other);
 }
 
+// A focus the program gives while another window is active takes no activation from that one:
+// the field left runs its exit at once, and the field asked for has the focus, its text
+// selected, when the window is active again.
+TEST_F(CalculatorInput, AFocusTheProgramGivesWhileAnotherWindowIsActiveWaitsForTheWindow) {
+    ChooseClassifiers();
+    driver->Type("7");
+    driver->Key(VK_TAB);
+    driver->Type("42");
+    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    SetActiveWindow(other);
+    driver->Pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    form->Find<forms::TEdit>("ebk")->SetFocus();
+    driver->Pump();
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(driver->Focused(), "");
+    EXPECT_EQ(driver->Text("eek"), "420000");
+    SetActiveWindow(Window());
+    driver->Pump();
+    EXPECT_EQ(driver->Focused(), "ebk");
+    EXPECT_EQ(driver->Selection("ebk"), "0-5");
+    EXPECT_EQ(driver->Text("eek"), "420000");
+    DestroyWindow(other);
+}
+
 TEST_F(CalculatorInput, MinimisedAndRestoredTheFormKeepsItsFocusAndRunsNoExit) {
     ChooseClassifiers();
     driver->Type("12");
