@@ -220,9 +220,8 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // the form, so the form hears nothing of it.
 void FormWindow::OnActivate(WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        // Every child that can hold the focus is a control's window.
-        focus_.Deactivating(focus != nullptr && IsChild(window_, focus) ? ControlOf(focus) : nullptr);
+        // Every child that can hold the focus is a control's window; another window is none.
+        focus_.Deactivating(ControlOf(GetFocus()));
         return;
     }
     if (HIWORD(wParam) != 0) {

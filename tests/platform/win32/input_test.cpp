@@ -8,6 +8,16 @@
 class CalculatorInput : public CalculatorWindow {
 protected:
     CalculatorInput() { Show(); }
+
+    // Another window takes the activation, as another program's would; the test destroys it.
+    HWND ActivateAnotherWindow() {
+        HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(other);
+        SetActiveWindow(other);
+        driver->Pump();
+        return other;
+    }
 };
 
 namespace {
@@ -216,11 +226,7 @@ TEST_F(CalculatorInput, HalvesOfACharacterJoinOnlyWhenTheyArePaired) {
 TEST_F(CalculatorInput, AnotherWindowTakingTheActivationRunsNoExitAndTheFocusComesBack) {
     ChooseClassifiers();
     driver->Type("12");
-    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
-                                 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(other);
-    SetActiveWindow(other);
-    driver->Pump();
+    HWND other = ActivateAnotherWindow();
     ASSERT_EQ(GetActiveWindow(), other);
     EXPECT_EQ(driver->Text("ebk"), "12"); // no exit ran
     SetActiveWindow(Window());
@@ -240,11 +246,7 @@ TEST_F(CalculatorInput, AFocusTheProgramGivesWhileAnotherWindowIsActiveWaitsForT
     driver->Type("7");
     driver->Key(VK_TAB);
     driver->Type("42");
-    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
-                                 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(other);
-    SetActiveWindow(other);
-    driver->Pump();
+    HWND other = ActivateAnotherWindow();
     ASSERT_EQ(GetActiveWindow(), other);
     form->Find<forms::TEdit>("ebk")->SetFocus();
     driver->Pump();
