@@ -3,10 +3,9 @@
 // out what the form decides. It makes no decision about focus, keys or events itself.
 #pragma once
 
+#include "errors.h"
 #include "placement.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     // What the backend does with an exception that escapes the toolkit's own code despite the
     // form's guards (a safety net; a backend without such a place may ignore it).
-    virtual void SetErrorReporter(std::function<void(const std::exception&)> reporter) = 0;
+    virtual void SetErrorReporter(ErrorReporter reporter) = 0;
 
     virtual void CreateFormWindow(TForm& form) = 0; // hidden, with every control of form.Description()
     virtual void DestroyFormWindow(TForm& form) = 0;
@@ -39,9 +38,20 @@ public:
     // The control's own setting, whether or not its window is on screen yet.
     virtual bool Visible(const TControl& control) const = 0;
     virtual void SetVisible(TControl& control, bool visible) = 0;
-    // Gives the control the toolkit's focus and reports it back through TForm::FocusReceived
-    // if the toolkit moves the focus at once. selectAll: the whole text of an edit is to be
-    // selected as it takes the focus.
+    // The focus. The form keeps the record of which control has it: it puts a move it asks for
+    // on record, and runs the exit event, itself. A backend keeps the toolkit's focus in line:
+    // - SetFocus gives control the toolkit's focus (selectAll: an edit's whole text selected as
+    //   it takes it) at once while the form's window holds the focus (active, not minimised);
+    //   otherwise when the window is next active, the latest request winning. It never refuses:
+    //   the form asks only for a control that can take the focus.
+    // - Each time the toolkit puts its focus on a control of the form, the backend reports it
+    //   through TForm::FocusReceived as it happens: a mouse press, a move of the toolkit's own,
+    //   the window active again, a move the form asked for (which the form has on record
+    //   already and takes as no move). The focus leaving the window is not reported.
+    // - When the window is active again, the control that had the focus has it again, its text
+    //   as the user left it, or the one last asked for meanwhile; then the backend reports
+    //   TForm::Activated, and a focus the form gives there stands. FocusKeeper keeps this for a
+    //   toolkit that does not.
     virtual void SetFocus(TControl& control, bool selectAll) = 0;
     virtual int ItemIndex(const TControl& group) const = 0;
     virtual void SetItemIndex(TControl& group, int index) = 0;

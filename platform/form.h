@@ -102,8 +102,9 @@ public:
     // A character is about to be typed into the focused control; it may come back replaced,
     // and 0 means it is swallowed.
     void KeyPress(char32_t& key);
-    // The toolkit gave control the focus (a mouse press, the form becoming active again, or a
-    // focus move the form asked for). Not reported when the whole window loses activation.
+    // The toolkit gave control the focus (a mouse press, a move of its own, the form becoming
+    // active again, or a move the form asked for, which it has on record already and takes as
+    // none). Not reported when the whole window loses activation.
     void FocusReceived(TControl& control);
     // A mouse button went down on control, before the toolkit acts on the press.
     void MousePressed(TControl& control, MouseButton button);
@@ -120,6 +121,7 @@ private:
     // selected whole.
     void MoveFocus(TControl& control);
     void GiveFocus(TControl& control, bool selectAll);
+    void RunExit(TControl* left); // the exit event of the edit the focus left, if it was one
     void Choose(TRadioItem& item);
     void MoveInGroup(TRadioItem& item, bool forward);
     void RunHandler(const TNotifyEvent& handler, TObject* sender);

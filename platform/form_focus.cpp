@@ -6,6 +6,7 @@
 #include "form_impl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -63,27 +64,25 @@ void TForm::MoveFocus(TControl& control) {
     GiveFocus(control, entering && control.Kind() == ControlKind::Edit);
 }
 
+// On record before the toolkit hears of it, whether the toolkit moves the focus now or when the
+// window is next active: its report of the move is then none, and the exit runs once, here.
 void TForm::GiveFocus(TControl& control, bool selectAll) {
-    const unsigned long reports = impl_->focusReports;
+    TControl* const previous = std::exchange(impl_->active, &control);
     GetBackend().SetFocus(control, selectAll);
-    // A toolkit moves the focus of an inactive window only when the window is next active;
-    // the form's own record, and the exit event, follow the request at once all the same.
-    if (impl_->focusReports == reports) {
-        FocusReceived(control);
+    if (previous != &control) {
+        RunExit(previous);
     }
 }
 
 void TForm::FocusReceived(TControl& control) {
-    if (&control.Form() != this) {
-        return;
+    if (&control.Form() != this || impl_->active == &control) {
+        return; // the form's own move carried out, or the form active again: no move inside it
     }
-    ++impl_->focusReports;
-    TControl* const previous = impl_->active;
-    if (previous == &control) {
-        return; // the form became active again: the focus did not move inside it
-    }
-    impl_->active = &control;
-    if (auto* edit = dynamic_cast<TEdit*>(previous)) {
+    RunExit(std::exchange(impl_->active, &control));
+}
+
+void TForm::RunExit(TControl* left) {
+    if (auto* edit = dynamic_cast<TEdit*>(left)) {
         RunHandler(edit->OnExit, edit);
     }
 }

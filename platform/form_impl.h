@@ -16,8 +16,6 @@ struct TForm::Impl {
     std::map<std::string, TControl*> byName;
     TControl* active = nullptr;
     bool activated = false;
-    // Counts the focus reports, so a move can tell whether the toolkit reported it at once.
-    unsigned long focusReports = 0;
 };
 
 } // namespace forms

@@ -211,6 +211,9 @@ void QtBackend::SetVisible(TControl& control, bool visible) {
     Widget(control)->setVisible(visible);
 }
 
+// Qt keeps the focus itself, so no FocusKeeper: setFocus in an inactive window waits for the
+// window's activation, and a window active again gives the focus back to the widget that had
+// it; FormWindow::FocusChanged reports either as it happens.
 void QtBackend::SetFocus(TControl& control, bool selectAll) {
     QWidget* widget = Widget(control);
     widget->setFocus(Qt::OtherFocusReason);

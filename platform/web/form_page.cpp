@@ -272,7 +272,9 @@ void FormPage::Click(TControl& control) {
 }
 
 // The page became active again (another tab or window had it): the form hears of it, and the
-// focus stands where it was, as a desktop window gives it back to its focused control.
+// focus stands where it was, as a desktop window gives it back to its focused control. The
+// browser gives back the page's own focused element; one outside the form (the user pressed
+// beside it) is no control, and the form's is put back, as a window has no such place.
 void FormPage::PageFocused() {
     if (!shown_) {
         return;

@@ -120,6 +120,8 @@ void WebBackend::SetVisible(TControl& control, bool visible) {
     Page(control).BoxOf(control).set("hidden", !visible);
 }
 
+// The browser keeps the focus itself, so no FocusKeeper: focus() in a page in the background
+// moves its focused element at once, and the page has that one again as it becomes active.
 void WebBackend::SetFocus(TControl& control, bool selectAll) {
     val element = Page(control).ElementOf(control);
     element.call<void>("focus");

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "utf16.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace forms::win32 {
@@ -134,15 +135,17 @@ void FormWindow::ShowAt(POINT corner, int showCommand) {
     }
 }
 
-void FormWindow::FocusControl(HWND control, bool selectAll) {
-    if (GetActiveWindow() != window_ || IsIconic(window_)) {
-        savedFocus_ = control;
-        selectOnRestore_ = selectAll;
+// The focus waits for the window's activation: given to a child of an inactive window it would
+// activate the window, taking the activation from the program the user is in; a minimised
+// window shows no control to hold it.
+void FormWindow::FocusControl(TControl& control, bool selectAll) {
+    if (!focus_.Ask(control, selectAll, GetActiveWindow() == window_ && !IsIconic(window_))) {
         return;
     }
-    ::SetFocus(control);
-    if (selectAll && IsEdit(ControlOf(control))) {
-        SendMessageW(control, EM_SETSEL, 0, -1);
+    HWND window = WindowOf(control);
+    ::SetFocus(window);
+    if (selectAll && IsEdit(&control)) {
+        SendMessageW(window, EM_SETSEL, 0, -1);
     }
 }
 
@@ -213,24 +216,20 @@ LRESULT FormWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // As a dialog does: the control that had the focus when the window lost the activation has it
-// again when the window is back. Losing the activation is no move inside the form, so the form
-// hears nothing of it.
+// again when the window is back (a window forgets it). Losing the activation is no move inside
+// the form, so the form hears nothing of it.
 void FormWindow::OnActivate(WPARAM wParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus)) {
-            savedFocus_ = focus;
-            selectOnRestore_ = false;
-        }
+        // Every child that can hold the focus is a control's window; another window is none.
+        focus_.Deactivating(ControlOf(GetFocus()));
         return;
     }
     if (HIWORD(wParam) != 0) {
         return; // activated while minimised: no control is to be seen
     }
-    HWND focus = savedFocus_;
-    savedFocus_ = nullptr;
-    if (focus != nullptr && IsWindow(focus) && IsWindowEnabled(focus)) {
-        FocusControl(focus, selectOnRestore_);
+    const std::optional<FocusKeeper::Request> kept = focus_.Activated();
+    if (kept && IsWindowEnabled(WindowOf(*kept->control))) {
+        FocusControl(*kept->control, kept->selectAll);
     } else {
         ::SetFocus(window_);
     }

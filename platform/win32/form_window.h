@@ -5,19 +5,18 @@
 #pragma once
 
 #include "base_window.h"
+#include "errors.h"
+#include "focus_keeper.h"
 #include "fonts.h"
 #include "form.h"
 #include "gdi_handles.h"
 #include "placement.h"
 #include "win32_api.h"
 
-#include <exception>
 #include <functional>
 #include <unordered_map>
 
 namespace forms::win32 {
-
-using ErrorReporter = std::function<void(const std::exception&)>;
 
 class FormWindow : public BaseWindow<FormWindow> {
 public:
@@ -35,9 +34,9 @@ public:
     // Shows the window with its outer top-left corner at corner, in desktop pixels; showCommand
     // is the start request (SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE, ...), honoured the first time.
     void ShowAt(POINT corner, int showCommand);
-    // Gives a control's window the focus, or, while the form's window is not the active one,
-    // keeps it for when the window is next active.
-    void FocusControl(HWND control, bool selectAll);
+    // Gives a control the focus, or, while the form's window is not the active one, keeps it
+    // for when the window is next active.
+    void FocusControl(TControl& control, bool selectAll);
     // Places a control anew (a label whose text changed fits it again).
     void Relayout(const TControl& control);
     POINT ScrollPosition() const { return scroll_; }
@@ -83,8 +82,7 @@ private:
     int background_ = COLOR_BTNFACE; // the system colour the window wears
     std::unordered_map<const TControl*, HWND> windows_;
     std::unordered_map<HWND, TControl*> controls_;
-    HWND savedFocus_ = nullptr;
-    bool selectOnRestore_ = false;
+    FocusKeeper focus_;
     bool shown_ = false;
     wchar_t highSurrogate_ = 0;
     POINT scroll_{0, 0};

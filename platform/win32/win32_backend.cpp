@@ -32,7 +32,7 @@ void Win32Backend::SetTitle(const std::string& title) {
     application_->SetTitle(title);
 }
 
-void Win32Backend::SetErrorReporter(std::function<void(const std::exception&)> reporter) {
+void Win32Backend::SetErrorReporter(ErrorReporter reporter) {
     reporter_ = std::move(reporter);
 }
 
@@ -171,7 +171,7 @@ void Win32Backend::SetVisible(TControl& control, bool visible) {
 }
 
 void Win32Backend::SetFocus(TControl& control, bool selectAll) {
-    windows_.at(&control.Form())->FocusControl(WindowOf(control), selectAll);
+    windows_.at(&control.Form())->FocusControl(control, selectAll);
 }
 
 int Win32Backend::ItemIndex(const TControl& group) const {

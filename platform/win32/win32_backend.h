@@ -24,7 +24,7 @@ public:
     Win32Backend& operator=(const Win32Backend&) = delete;
 
     void SetTitle(const std::string& title) override;
-    void SetErrorReporter(std::function<void(const std::exception&)> reporter) override;
+    void SetErrorReporter(ErrorReporter reporter) override;
 
     void CreateFormWindow(TForm& form) override;
     void DestroyFormWindow(TForm& form) override;

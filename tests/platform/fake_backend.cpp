@@ -17,16 +17,20 @@ void FakeBackend::DestroyFormWindow(forms::TForm& form) {
         if (focused == control) {
             focused = nullptr;
         }
-        if (remembered_ == control) {
-            remembered_ = nullptr;
-        }
     }
+    keepers_.erase(&form);
 }
 
 void FakeBackend::SetFocus(forms::TControl& control, bool selectAll) {
     focusRequests.push_back(control.Name() + (selectAll ? " selected" : ""));
-    remembered_ = &control;
-    if (windowActive && focused != &control) {
+    if (keepers_[&control.Form()].Ask(control, selectAll, windowActive)) {
+        Give(control, selectAll);
+    }
+}
+
+void FakeBackend::Give(forms::TControl& control, bool selectAll) {
+    focusGiven.push_back(control.Name() + (selectAll ? " selected" : ""));
+    if (focused != &control) {
         focused = &control;
         control.Form().FocusReceived(control);
     }
@@ -39,13 +43,20 @@ void FakeBackend::ShowErrorBox(const std::string& caption, const std::string& me
     errorBoxes.push_back(caption + ": " + message);
 }
 
+void FakeBackend::Deactivate() {
+    if (focused != nullptr) {
+        keepers_[&focused->Form()].Deactivating(focused);
+    }
+    focused = nullptr;
+    windowActive = false;
+}
+
 void FakeBackend::Activate(forms::TForm& form) {
     windowActive = true;
-    form.Activated();
-    if (remembered_ != nullptr && focused != remembered_) {
-        focused = remembered_;
-        form.FocusReceived(*form.FindControl(remembered_->Name()));
+    if (const auto kept = keepers_[&form].Activated()) {
+        Give(*kept->control, kept->selectAll);
     }
+    form.Activated();
 }
 
 // The backend these tests link in place of a toolkit's.
@@ -54,6 +65,6 @@ std::unique_ptr<forms::Backend> forms::MakeBackend() {
 }
 
 void FakeBackend::MoveFocusItself(forms::TControl& control) {
-    focused = remembered_ = &control;
+    focused = &control;
     control.Form().FocusReceived(control);
 }

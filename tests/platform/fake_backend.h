@@ -1,10 +1,12 @@
 // A backend without a toolkit: it keeps each control's state in a table, records what the form
 // asks of it, and reports focus moves back at once while its window counts as active, as a
-// real toolkit does.
+// real toolkit does. Like Win32's, its toolkit keeps no focus while the window is inactive: the
+// real FocusKeeper keeps it.
 #pragma once
 
 #include "backend.h"
 #include "controls.h"
+#include "focus_keeper.h"
 
 #include <map>
 #include <optional>
@@ -20,16 +22,16 @@ public:
         int itemIndex = -1;
     };
 
-    // While false the window is not the active one: a focus request is only remembered, as a
-    // toolkit remembers it for when the window is next active.
+    // While false the window is not the active one and holds no focus.
     bool windowActive = true;
     std::vector<forms::Screen> screens{{{0, 0}, {1024, 768}, true}};
     std::string programFile = "/usr/local/bin/pozmod";
     bool errorBoxFails = false;
 
-    // What the form asked for.
-    const forms::TControl* focused = nullptr;
+    // What the form asked for, and what the toolkit's focus did.
+    forms::TControl* focused = nullptr;
     std::vector<std::string> focusRequests; // "name" or "name selected"
+    std::vector<std::string> focusGiven;    // by the toolkit: "name" or "name selected"
     std::optional<forms::Point> shownAt;
     std::vector<std::string> errorBoxes; // "title: message"
     std::string title;
@@ -38,10 +40,10 @@ public:
     ControlState& State(const forms::TControl& control) { return states_.at(&control); }
     // The toolkit moves the focus by itself (a mouse press the form did not see) and reports it.
     void MoveFocusItself(forms::TControl& control);
-    // The user switches to another program: the window keeps its focus and reports nothing.
-    void Deactivate() { windowActive = false; }
-    // The window becomes active again: it reports the activation, then the focus it had or was
-    // last asked for, as Qt does.
+    // The user switches to another program: the focus leaves the window, unreported.
+    void Deactivate();
+    // The window becomes active again: it gives the focus kept for it, then reports the
+    // activation.
     void Activate(forms::TForm& form);
 
     void SetTitle(const std::string& text) override { title = text; }
@@ -69,6 +71,9 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& message) override;
 
 private:
-    const forms::TControl* remembered_ = nullptr;
+    // The toolkit's focus moved to control, reported if it was elsewhere.
+    void Give(forms::TControl& control, bool selectAll);
+
+    std::map<const forms::TForm*, forms::FocusKeeper> keepers_;
     std::map<const forms::TControl*, ControlState> states_;
 };

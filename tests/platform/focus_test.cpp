@@ -1,10 +1,12 @@
 // Focus moves: the exit event, the text selected on entry, the refusal to focus what cannot
 // take the focus, the mouse press, and the first activation.
+#include "focus_keeper.h"
 #include "form_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,21 @@ TEST(ExitEvent, RunsOnceWhenTheProgramMovesTheFocusOfAnInactiveWindow) {
     EXPECT_EQ(f.Active(), "first");
 }
 
+// The move on record before the toolkit reports it: a report arriving inside the request must
+// not put back a move the exit has since replaced.
+TEST(ExitEvent, AMoveTheExitMakesIsWhereTheFocusEnds) {
+    FormFixture f;
+    f.StartAt("limited");
+    dynamic_cast<forms::TEdit&>(f.Control("limited")).OnExit = [&](forms::TObject*) {
+        f.events.push_back("limitedExit");
+        f.Control("first").SetFocus();
+    };
+    f.form->KeyDown(Key::Tab, forms::ssNone);
+    EXPECT_EQ(f.Active(), "first");
+    EXPECT_EQ(f.backend->focused, &f.Control("first"));
+    EXPECT_EQ(f.Events(), "limitedExit");
+}
+
 TEST(ExitEvent, ClickingTheButtonRunsThePendingExitBeforeTheClick) {
     FormFixture f;
     f.StartAt("limited");
@@ -197,6 +214,69 @@ TEST(Activation, FocusesTheFirstTabStopAndRunsTheHandlerOnlyTheFirstTime) {
     f.backend->Activate(*f.form);
     f.form->Activated();
     EXPECT_EQ(f.Events(), "activate");
+}
+
+// A toolkit that keeps no focus while its window is inactive (the fake's, as Win32's) has it
+// kept by the backend: what the toolkit's focus does, seen from the form's window.
+TEST(KeptFocus, TheWindowActiveAgainGetsTheFocusItHadOrWasLastAskedFor) {
+    const struct {
+        const char* says;
+        std::function<void(FormFixture&)> meanwhile; // while another window is active
+        const char* given;                           // by the toolkit, on the activation
+        const char* to;
+        const char* events;
+    } cases[] = {
+        {"the control that had it, its text as it was", [](FormFixture&) {}, "limited", "limited", ""},
+        {"a move the program asks for, its text selected then",
+         [](FormFixture& f) { f.Control("first").SetFocus(); }, "first selected", "first", "limitedExit"},
+        {"the last of two moves",
+         [](FormFixture& f) {
+             f.Control("first").SetFocus();
+             f.Control("button").SetFocus();
+         },
+         "button", "button", "limitedExit firstExit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        FormFixture f;
+        f.backend->Activate(*f.form);
+        f.StartAt("limited");
+        f.backend->Deactivate();
+        c.meanwhile(f);
+        EXPECT_EQ(f.backend->focusGiven, std::vector<std::string>{}) << "given while the window was inactive";
+        f.backend->Activate(*f.form);
+        EXPECT_EQ(f.backend->focusGiven, std::vector<std::string>{c.given});
+        EXPECT_EQ(f.backend->focused, &f.Control(c.to));
+        EXPECT_EQ(f.Active(), c.to);
+        EXPECT_EQ(f.Events(), c.events);
+    }
+}
+
+// The focus kept from before the activation is given before the form hears of the activation:
+// the handler's focus is the one the toolkit keeps.
+TEST(KeptFocus, TheFocusTheActivationHandlerGivesStands) {
+    FormFixture f;
+    f.backend->Deactivate();
+    f.Control("last").SetFocus();
+    f.form->OnActivate = [&](forms::TObject*) { f.Control("button").SetFocus(); };
+    f.backend->Activate(*f.form);
+    EXPECT_EQ(f.backend->focusGiven, (std::vector<std::string>{"last selected", "button"}));
+    EXPECT_EQ(f.backend->focused, &f.Control("button"));
+    EXPECT_EQ(f.Active(), "button");
+}
+
+TEST(KeptFocus, IsGivenOnceAndSurvivesALosingOfTheActivationWithNoControlFocused) {
+    FormFixture f;
+    forms::FocusKeeper keeper;
+    EXPECT_TRUE(keeper.Ask(f.Control("first"), true, true));
+    EXPECT_FALSE(keeper.Activated()) << "a focus given at once is not kept";
+    EXPECT_FALSE(keeper.Ask(f.Control("last"), true, false));
+    keeper.Deactivating(nullptr);
+    const std::optional<forms::FocusKeeper::Request> kept = keeper.Activated();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->control, &f.Control("last"));
+    EXPECT_TRUE(kept->selectAll);
+    EXPECT_FALSE(keeper.Activated()) << "given a second time";
 }
 
 TEST(Activation, KeepsAFocusTheProgramSetBeforeTheFirstActivation) {

@@ -94,6 +94,7 @@ void FormFixture::StartAt(const std::string& name) {
     backend->MoveFocusItself(Control(name));
     events.clear();
     backend->focusRequests.clear();
+    backend->focusGiven.clear();
 }
 
 std::string FormFixture::Events() const {

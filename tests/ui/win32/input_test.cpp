@@ -8,6 +8,16 @@
 class CalculatorInput : public CalculatorWindow {
 protected:
     CalculatorInput() { Show(); }
+
+    // Another window takes the activation, as another program's would; the test destroys it.
+    HWND ActivateAnotherWindow() {
+        HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                     200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(other);
+        SetActiveWindow(other);
+        driver->Pump();
+        return other;
+    }
 };
 
 namespace {
@@ -216,11 +226,7 @@ TEST_F(CalculatorInput, HalvesOfACharacterJoinOnlyWhenTheyArePaired) {
 TEST_F(CalculatorInput, AnotherWindowTakingTheActivationRunsNoExitAndTheFocusComesBack) {
     ChooseClassifiers();
     driver->Type("12");
-    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
-                                 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(other);
-    SetActiveWindow(other);
-    driver->Pump();
+    HWND other = ActivateAnotherWindow();
     ASSERT_EQ(GetActiveWindow(), other);
     EXPECT_EQ(driver->Text("ebk"), "12"); // no exit ran
     SetActiveWindow(Window());
@@ -229,6 +235,29 @@ TEST_F(CalculatorInput, AnotherWindowTakingTheActivationRunsNoExitAndTheFocusCom
     EXPECT_EQ(driver->Text("ebk"), "12");
     driver->Type("3");
     EXPECT_EQ(driver->Text("ebk"), "123");
+    DestroyWindow(other);
+}
+
+// A focus the program gives while another window is active takes no activation from that one:
+// the field left runs its exit at once, and the field asked for has the focus, its text
+// selected, when the window is active again.
+TEST_F(CalculatorInput, AFocusTheProgramGivesWhileAnotherWindowIsActiveWaitsForTheWindow) {
+    ChooseClassifiers();
+    driver->Type("7");
+    driver->Key(VK_TAB);
+    driver->Type("42");
+    HWND other = ActivateAnotherWindow();
+    ASSERT_EQ(GetActiveWindow(), other);
+    form->Find<forms::TEdit>("ebk")->SetFocus();
+    driver->Pump();
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(driver->Focused(), "");
+    EXPECT_EQ(driver->Text("eek"), "420000");
+    SetActiveWindow(Window());
+    driver->Pump();
+    EXPECT_EQ(driver->Focused(), "ebk");
+    EXPECT_EQ(driver->Selection("ebk"), "0-5");
+    EXPECT_EQ(driver->Text("eek"), "420000");
     DestroyWindow(other);
 }
 
