@@ -14,6 +14,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The toolkit cannot start (no display to show a window on), and the backend has said why, as
+// its platform says such things (a desktop program in one line on standard error): the
+// program's main block ends with status 1.
+class EStartFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 using ErrorReporter = std::function<void(const std::exception&)>;
 
 // Hands the exception being handled to report, one that is no std::exception as "Unknown

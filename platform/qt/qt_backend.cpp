@@ -1,6 +1,7 @@
 #include "qt_backend.h"
 
 #include "control_widgets.h"
+#include "errors.h"
 #include "form.h"
 #include "form_window.h"
 #include "guarded_application.h"
@@ -50,9 +51,10 @@ void RequireDisplay(const std::string& program) {
     const bool needsDisplay =
         platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
     if (needsDisplay && Variable("DISPLAY").empty() && Variable("WAYLAND_DISPLAY").empty()) {
-        std::fprintf(stderr, "%s: no display available (DISPLAY and WAYLAND_DISPLAY are not set or empty)\n",
-                     ProgramName(program).c_str());
-        std::exit(1);
+        const std::string line = ProgramName(program) +
+                                 ": no display available (DISPLAY and WAYLAND_DISPLAY are not set or empty)";
+        std::fprintf(stderr, "%s\n", line.c_str());
+        throw EStartFailed(line);
     }
 #else
     (void)program;
