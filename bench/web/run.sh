@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The web page's benchmarks: start-up against the floor page, the site's size, a pasted
-# mebibyte; with --trace first, where a first visit's start-up goes instead (trace_start_up.py).
-# Builds the site (preset web) and the floor page first.
-# Usage: bench/web/run.sh [--rounds N] [--busy-loops N] [--start-up-only]   (measure.py --help)
-#        bench/web/run.sh --trace [--rounds N]
+# mebibyte; or, with --trace, where a first visit's start goes. Builds the site (preset web)
+# and the floor page first.
+# Usage: bench/web/run.sh [--rounds N] [--busy-loops N] [--start-up-only] [--trace]   (measure.py --help)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -d build/web ] || cmake --preset web >/dev/null
@@ -14,8 +13,4 @@ work=build/web/bench-site
 rm -rf "$work"
 cp -r build/web/site "$work"
 cp build/web/wasm/bench-floor/floor.{js,wasm,html} bench/web/paste-floor.html "$work"
-if [ "${1:-}" = --trace ]; then
-    python3 bench/web/trace_start_up.py "$work" "${@:2}"
-else
-    python3 bench/web/measure.py "$work" "$@"
-fi
+python3 bench/web/measure.py "$work" "$@"
