@@ -30,15 +30,27 @@ class Browser:
             message["sessionId"] = session
         os.write(self.to_w, json.dumps(message).encode() + b"\0")
         while True:
-            while b"\0" not in self.buffer:
-                self.buffer += os.read(self.from_r, 1 << 20)
-            end = self.buffer.index(b"\0")
-            answer = json.loads(self.buffer[:end])
-            self.buffer = self.buffer[end + 1:]
+            answer = self.message()
             if answer.get("id") == self.next:
                 if "error" in answer:
                     raise RuntimeError(method + ": " + json.dumps(answer["error"]))
                 return answer["result"]
+
+    def message(self):
+        """The next message from the browser, an answer or an event."""
+        while b"\0" not in self.buffer:
+            self.buffer += os.read(self.from_r, 1 << 20)
+        end = self.buffer.index(b"\0")
+        message = json.loads(self.buffer[:end])
+        self.buffer = self.buffer[end + 1:]
+        return message
+
+    def wait_for(self, method):
+        """The parameters of the next event of that method; the events before it are dropped."""
+        while True:
+            event = self.message()
+            if event.get("method") == method:
+                return event["params"]
 
     def close(self):
         try:

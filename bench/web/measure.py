@@ -4,10 +4,14 @@ navigation to the focus in the data field (alternating, in one headless Chromium
 quiet, quiet with a blank page before each page, and beside busy loops, with the first frame
 after the focus as a coarse second figure; the site's gzipped size with its largest parts; and
 a mebibyte pasted into the data field followed by Enter, Enter, against a page of two plain
-fields.
+fields. With --trace, instead: where a first visit's start goes, each page after a blank page
+under Chromium's tracing, as the medians of the time from the program's instantiation to the
+focus and of what the main thread spends in it on the style, the layout and the program's
+functions compiled as each first runs; what is left is the program running, with the DOM calls
+it makes. The traces slow the page: those figures compare the parts, not the pages' times.
 
-Usage: measure.py SITE_AND_FLOOR_DIR [--rounds N] [--busy-loops N] [--start-up-only]"""
-import argparse, gzip, http.server, json, multiprocessing, os, socketserver, statistics, sys, threading, time
+Usage: measure.py SITE_AND_FLOOR_DIR [--rounds N] [--busy-loops N] [--start-up-only] [--trace]"""
+import argparse, base64, gzip, http.server, json, multiprocessing, os, socketserver, statistics, sys, threading, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from chromium_pipe import Browser
@@ -18,6 +22,7 @@ options.add_argument("--rounds", type=int, default=25, help="start-up rounds, ea
 options.add_argument("--busy-loops", type=int, default=2,
                      help="busy loops beside the second start-up pass, 0 for none (default 2)")
 options.add_argument("--start-up-only", action="store_true", help="leave out the size and the paste")
+options.add_argument("--trace", action="store_true", help="only where a first visit's start goes, traced")
 arguments = options.parse_args()
 folder = arguments.folder
 rounds = arguments.rounds
@@ -59,14 +64,18 @@ def evaluate(expression):
     return result["result"].get("value")
 
 
+def blank_page():
+    """Nothing of the page before is left to reuse: a blank page, then an idle moment, in which
+    the browser drops what the last page compiled."""
+    page("Page.navigate", {"url": "about:blank"})
+    while evaluate("document.URL") != "about:blank":
+        time.sleep(0.005)
+    evaluate("new Promise((r) => requestIdleCallback(() => r(1), {timeout: 2000}))")
+
+
 def start_up(url, fresh):
     if fresh:
-        # Nothing of the page before is left to reuse: a blank page, then an idle moment, in
-        # which the browser drops what the last page compiled.
-        page("Page.navigate", {"url": "about:blank"})
-        while evaluate("document.URL") != "about:blank":
-            time.sleep(0.005)
-        evaluate("new Promise((r) => requestIdleCallback(() => r(1), {timeout: 2000}))")
+        blank_page()
     page("Page.navigate", {"url": url})
     deadline = time.time() + 20
     while time.time() < deadline:
@@ -85,6 +94,62 @@ page("Page.addScriptToEvaluateOnNewDocument", {"source": """
     const original = WebAssembly[name];
     WebAssembly[name] = (...a) => original(...a).then((r) => { window.__marks.compiled = performance.now(); return r; });
   }"""})
+
+
+def traced_start_up(url):
+    """Milliseconds of a first visit from the program's instantiation to the focus in the data
+    field, and of the main thread's parts of them."""
+    blank_page()
+    browser.call("Tracing.start", {"traceConfig": {"includedCategories": ["devtools.timeline", "v8.wasm",
+                                                                          "blink.user_timing"]},
+                                   "transferMode": "ReturnAsStream"})
+    start_up(url, False)
+    browser.call("Tracing.end")
+    stream = browser.wait_for("Tracing.tracingComplete")["stream"]
+    data = b""
+    while True:
+        chunk = browser.call("IO.read", {"handle": stream, "size": 1 << 20})
+        data += base64.b64decode(chunk["data"]) if chunk.get("base64Encoded") else chunk["data"].encode()
+        if chunk.get("eof"):
+            break
+    browser.call("IO.close", {"handle": stream})
+    events = json.loads(data)
+    events = events["traceEvents"] if isinstance(events, dict) else events
+    focus = next(e for e in events if e.get("name") == "pozmod-focused")
+    main = [e for e in events if (e["pid"], e["tid"]) == (focus["pid"], focus["tid"]) and e.get("ph") == "X"
+            and e["ts"] < focus["ts"]]
+    start = max(e["ts"] for e in main if e["name"] == "wasm.AsyncInstantiate")
+    after = [e for e in main if e["ts"] >= start]
+    spent = lambda kind: sum(e.get("dur", 0) for e in after if e["name"] == kind) / 1000
+    return {"total": (focus["ts"] - start) / 1000, "style": spent("UpdateLayoutTree"), "layout": spent("Layout"),
+            "compile": spent("wasm.CompileLazy"), "functions": sum(1 for e in after if e["name"] == "wasm.CompileLazy")}
+
+
+def where_start_up_goes():
+    found = {"site": [], "floor": []}
+    for _ in range(rounds):
+        for name, url in (("site", "index.html"), ("floor", "floor.html")):
+            found[name].append(traced_start_up(base + url))
+    print("A first visit, from the program's instantiation to the focus in the data field, traced "
+          "(%d rounds, each page after a blank page, alternating, medians):" % rounds)
+    for name, title in (("site", "calculator"), ("floor", "floor")):
+        median = lambda key: statistics.median(r[key] for r in found[name])
+        rest = statistics.median(r["total"] - r["style"] - r["layout"] - r["compile"] for r in found[name])
+        print("  %-10s %5.2f ms: style %4.2f, layout %4.2f, %3.0f functions compiled on their first call %4.2f, "
+              "the rest (the program running) %4.2f" % (title, median("total"), median("style"), median("layout"),
+                                                         median("functions"), median("compile"), rest))
+
+
+if arguments.trace:
+    # The focus as a mark in the trace, on the page's main thread.
+    page("Page.addScriptToEvaluateOnNewDocument", {"source": """
+      document.addEventListener('focusin', (e) => {
+        if (e.target.id === 'epod' && !window.__traced) { window.__traced = 1; performance.mark('pozmod-focused'); }
+      }, true);"""})
+    where_start_up_goes()
+    browser.close()
+    server.shutdown()
+    sys.exit(0)
 
 
 def busy():

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page's benchmarks: start-up against the floor page, the site's size, a pasted
-# mebibyte. Builds the site (preset web) and the floor page first.
-# Usage: bench/web/run.sh [--rounds N] [--busy-loops N] [--start-up-only]   (measure.py --help)
+# mebibyte; or, with --trace, where a first visit's start goes. Builds the site (preset web)
+# and the floor page first.
+# Usage: bench/web/run.sh [--rounds N] [--busy-loops N] [--start-up-only] [--trace]   (measure.py --help)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ -d build/web ] || cmake --preset web >/dev/null
