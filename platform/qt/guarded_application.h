@@ -2,10 +2,9 @@
 // that escapes Qt's event delivery instead of letting it end the program.
 #pragma once
 
-#include <QApplication>
+#include "errors.h"
 
-#include <exception>
-#include <functional>
+#include <QApplication>
 
 namespace forms::qt {
 
@@ -14,11 +13,11 @@ public:
     GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     // Every handler is already guarded by the form layer; this is the safety net for the rest.
-    void SetReporter(std::function<void(const std::exception&)> reporter) { reporter_ = std::move(reporter); }
+    void SetReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    std::function<void(const std::exception&)> reporter_;
+    ErrorReporter reporter_;
 };
 
 } // namespace forms::qt

@@ -118,7 +118,7 @@ void QtBackend::SetTitle(const std::string& title) {
     QGuiApplication::setApplicationName(ToQt(title));
 }
 
-void QtBackend::SetErrorReporter(std::function<void(const std::exception&)> reporter) {
+void QtBackend::SetErrorReporter(ErrorReporter reporter) {
     if (application_) {
         application_->SetReporter(std::move(reporter));
     }

@@ -26,7 +26,7 @@ public:
     QtBackend& operator=(const QtBackend&) = delete;
 
     void SetTitle(const std::string& title) override;
-    void SetErrorReporter(std::function<void(const std::exception&)> reporter) override;
+    void SetErrorReporter(ErrorReporter reporter) override;
 
     void CreateFormWindow(TForm& form) override;
     void DestroyFormWindow(TForm& form) override;

@@ -14,8 +14,8 @@ using emscripten::val;
 
 namespace {
 
-std::function<void(const std::exception&)>& EscapedErrorReporter() {
-    static std::function<void(const std::exception&)> reporter;
+ErrorReporter& EscapedErrorReporter() {
+    static ErrorReporter reporter;
     return reporter;
 }
 
@@ -32,7 +32,7 @@ bool IsFormElement(const TControl& control) {
 
 } // namespace
 
-void SetEscapedErrorReporter(std::function<void(const std::exception&)> reporter) {
+void SetEscapedErrorReporter(ErrorReporter reporter) {
     EscapedErrorReporter() = std::move(reporter);
 }
 
@@ -51,7 +51,7 @@ WebBackend::~WebBackend() {
 // An installed page's name in the task bar is its manifest's; the page itself shows captions.
 void WebBackend::SetTitle(const std::string& /*title*/) {}
 
-void WebBackend::SetErrorReporter(std::function<void(const std::exception&)> reporter) {
+void WebBackend::SetErrorReporter(ErrorReporter reporter) {
     SetEscapedErrorReporter(std::move(reporter));
 }
 

@@ -20,7 +20,7 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     void SetTitle(const std::string& title) override;
-    void SetErrorReporter(std::function<void(const std::exception&)> reporter) override;
+    void SetErrorReporter(ErrorReporter reporter) override;
 
     void CreateFormWindow(TForm& form) override;
     void DestroyFormWindow(TForm& form) override;

@@ -47,7 +47,7 @@ public:
     void Activate(forms::TForm& form);
 
     void SetTitle(const std::string& text) override { title = text; }
-    void SetErrorReporter(std::function<void(const std::exception&)>) override {}
+    void SetErrorReporter(forms::ErrorReporter) override {}
     void CreateFormWindow(forms::TForm& form) override;
     void DestroyFormWindow(forms::TForm& form) override;
     std::vector<forms::Screen> Screens() const override { return screens; }

@@ -20,7 +20,7 @@ public:
     const std::vector<std::string>& Errors() const { return errors_; }
 
     void SetTitle(const std::string& title) override { inner_->SetTitle(title); }
-    void SetErrorReporter(std::function<void(const std::exception&)> reporter) override {
+    void SetErrorReporter(forms::ErrorReporter reporter) override {
         inner_->SetErrorReporter(std::move(reporter));
     }
     void CreateFormWindow(forms::TForm& form) override { inner_->CreateFormWindow(form); }
