@@ -92,7 +92,7 @@ void ClassifierLine::Feed(std::string_view piece) {
 }
 
 std::string ClassifierLine::Fault() const {
-    const bool separated = separators_ > 0;
+    const bool separated = Separated();
     const std::size_t count = separated ? separators_ + 1 : words_;
     if (count != subr::kClassifierCount) {
         return "expected " + std::to_string(subr::kClassifierCount) +
@@ -108,7 +108,7 @@ std::string ClassifierLine::Fault() const {
 }
 
 std::string ClassifierLine::Reference() const {
-    const std::array<Code, subr::kClassifierCount>& codes = separators_ > 0 ? separated_ : spaced_;
+    const std::array<Code, subr::kClassifierCount>& codes = Separated() ? separated_ : spaced_;
     subr::ClassifierTexts texts;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         texts[i] = codes[i].kept;

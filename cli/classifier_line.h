@@ -53,6 +53,7 @@ private:
 
     // Both readings of the line are kept until its end tells which holds: split at ';' and
     // tab, or, if it has neither, at runs of blanks.
+    bool Separated() const { return separators_ > 0; }
     std::array<Code, subr::kClassifierCount> separated_;
     std::size_t separators_ = 0;
     std::array<Code, subr::kClassifierCount> spaced_;
