@@ -92,6 +92,13 @@ TEST(PozmodCliBadInput, AnswersEachWithNoReferenceAMessageAndAStatus) {
          "2012345\n04678\n",
          "pozmod-cli: standard input: line 3: a NUL byte, so this is not text\n",
          3},
+        // Third in the input, a zero is no sign of UTF-16, which has one first or second.
+        {"a NUL byte as the third byte",
+         {},
+         "ab" + nul + "c\n",
+         "",
+         "pozmod-cli: standard input: line 1: a NUL byte, so this is not text\n",
+         3},
         {"a program",
          {"--check"},
          "\x7f"
