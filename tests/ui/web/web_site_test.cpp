@@ -529,6 +529,20 @@ TEST_F(Site, TakesTheDescribedLayoutFromTheWidthThatHoldsIt) {
     }
 }
 
+// The form takes a press on its own ground, as a window does (the focus stays in its field); the
+// page's heading above it belongs to the page, and a press there is the browser's.
+TEST_F(Site, APressOnTheHeadingIsTheBrowsersAndOneOnTheFormTheForms) {
+    page_.Open("file://" + kSite + "/index.html", kFocusInData);
+    const auto prevented = [&](const std::string& selector) {
+        return page_.Evaluate(
+            "(() => { const e = new MouseEvent('mousedown', {bubbles: true, cancelable: true});"
+            " document.querySelector('" +
+            selector + "').dispatchEvent(e); return e.defaultPrevented; })()");
+    };
+    EXPECT_EQ(prevented("h1"), false);
+    EXPECT_EQ(prevented(".form"), true);
+}
+
 // What the page shows of the described window beyond the table's places and texts: the caption
 // as the page's heading and the tab's title; the form in the button face's colour; the fonts'
 // heights; labels and static texts sized to their text (a static text 4 pixels wider and
